@@ -1,0 +1,281 @@
+#include "core/forms/runtime.h"
+
+#include <algorithm>
+#include <type_traits>
+
+namespace forms {
+
+namespace {
+
+template <typename T>
+T* as(const ControlRef& ref) {
+  auto* const* p = std::get_if<T*>(&ref.ptr);
+  return p ? *p : nullptr;
+}
+
+std::vector<ControlRef> controls_of(Screen& screen) {
+  std::vector<ControlRef> out;
+  screen.list_controls(out);
+  return out;
+}
+
+std::optional<ControlRef> find(Screen& screen, const ControlId& id) {
+  for (auto& ref : controls_of(screen))
+    if (ref.id == id) return ref;
+  return std::nullopt;
+}
+
+bool focusable(const ControlRef& ref) {
+  if (auto* b = as<Button>(ref)) return b->Visible && b->Enabled;
+  if (auto* t = as<TextBox>(ref)) return t->Visible;
+  return false;
+}
+
+int tab_index(const ControlRef& ref) {
+  if (auto* b = as<Button>(ref)) return b->TabIndex;
+  if (auto* t = as<TextBox>(ref)) return t->TabIndex;
+  return 0;
+}
+
+// Focusable controls in tab order (declaration order breaks ties).
+std::vector<ControlRef> tab_order(Screen& screen) {
+  std::vector<ControlRef> out;
+  for (auto& ref : controls_of(screen))
+    if (focusable(ref)) out.push_back(ref);
+  std::stable_sort(out.begin(), out.end(),
+                   [](const ControlRef& a, const ControlRef& b) { return tab_index(a) < tab_index(b); });
+  return out;
+}
+
+template <typename C>
+bool contains(const C& c, float x, float y) {
+  return c.Visible && x >= c.Left && x < c.Left + c.Width && y >= c.Top && y < c.Top + c.Height;
+}
+
+}  // namespace
+
+template <typename Fn>
+void Runtime::event(Fn&& fn) {
+  if (ended_) return;
+  ++depth_;
+  fn();
+  --depth_;
+  sync_timers();
+  ++generation_;
+  // A handler may unload its own screen and show another; the program ends
+  // only if, once it has returned, no screen is loaded at all.
+  if (depth_ == 0 && !ended_ &&
+      std::none_of(screens_.begin(), screens_.end(), [](Screen* s) { return s->loaded(); }))
+    ended_ = true;
+}
+
+void Runtime::Show(Screen& screen) {
+  if (ended_) return;
+  if (!screen.loaded()) {
+    screen.create_controls();
+    screen.loaded_ = true;
+    screen.surface_ = Surface{};
+    sync_timers();  // timers enabled by the design start counting now
+    give_first_focus(screen);
+    screen.on_load();
+    sync_timers();
+    if (!screen.loaded() || ended_) return;  // Load unloaded it or ended the program
+  }
+  screen.visible_ = true;
+  std::erase(shown_, &screen);
+  shown_.push_back(&screen);
+}
+
+void Runtime::Unload(Screen& screen) {
+  if (!screen.loaded()) return;
+  screen.drop_controls();
+  screen.loaded_ = false;
+  screen.visible_ = false;
+  screen.focus_.reset();
+  screen.surface_ = Surface{};
+  std::erase(shown_, &screen);
+  if (capture_ && capture_->screen == &screen) capture_.reset();
+}
+
+void Runtime::End() {
+  for (Screen* s : screens_) Unload(*s);
+  ended_ = true;
+}
+
+Screen* Runtime::on_view() const { return shown_.empty() ? nullptr : shown_.back(); }
+
+void Runtime::give_first_focus(Screen& screen) {
+  auto order = tab_order(screen);
+  if (order.empty())
+    screen.focus_.reset();
+  else
+    screen.focus_ = order.front().id;
+}
+
+void Runtime::move_focus(Screen& screen) {
+  auto order = tab_order(screen);
+  if (order.empty()) return;
+  auto it = std::find_if(order.begin(), order.end(),
+                         [&](const ControlRef& r) { return screen.focus_ && r.id == *screen.focus_; });
+  screen.focus_ = (it == order.end() || std::next(it) == order.end()) ? order.front().id : std::next(it)->id;
+}
+
+void Runtime::key_down(int code) {
+  Screen* screen = on_view();
+  if (ended_ || !screen) return;
+  if (code == key::f1 && on_help) on_help();
+  const auto focused = screen->focus_ ? find(*screen, *screen->focus_) : std::nullopt;
+  if (!focused) {
+    event([&] { screen->on_key_down(static_cast<int16_t>(code), 0); });
+    return;
+  }
+  if (code == key::tab) {
+    move_focus(*screen);
+    ++generation_;
+  } else if ((code == key::space || code == key::enter) && as<Button>(*focused)) {
+    const ControlId id = focused->id;
+    event([&] { screen->on_click(id); });
+  }
+}
+
+void Runtime::click(Screen& screen, ControlId id) {
+  if (ended_ || !screen.loaded()) return;
+  auto ref = find(screen, id);
+  if (!ref) return;
+  if (auto* b = as<Button>(*ref)) {
+    if (!b->Enabled || !b->Visible) return;
+    screen.focus_ = id;
+  }
+  event([&] { screen.on_click(id); });
+}
+
+void Runtime::mouse_down(Screen& screen, ControlId id, int button, float x, float y) {
+  if (ended_ || !screen.loaded()) return;
+  event([&] { screen.on_mouse_down(id, static_cast<int16_t>(button), 0, x, y); });
+}
+
+void Runtime::mouse_move(Screen& screen, ControlId id, int buttons, float x, float y) {
+  if (ended_ || !screen.loaded()) return;
+  event([&] { screen.on_mouse_move(id, static_cast<int16_t>(buttons), 0, x, y); });
+}
+
+std::optional<ControlRef> Runtime::control_at(Screen& screen, float x, float y) {
+  const auto all = controls_of(screen);
+  // Buttons and text boxes are windows of their own, in front of the rest.
+  for (const auto& ref : all) {
+    if (auto* b = as<Button>(ref); b && contains(*b, x, y)) return ref;
+    if (auto* t = as<TextBox>(ref); t && contains(*t, x, y)) return ref;
+  }
+  for (const ControlId& id : screen.stacking()) {
+    auto it = std::find_if(all.begin(), all.end(), [&](const ControlRef& r) { return r.id == id; });
+    if (it == all.end()) continue;
+    if (auto* i = as<Image>(*it); i && contains(*i, x, y)) return *it;
+    if (auto* l = as<Label>(*it); l && contains(*l, x, y)) return *it;
+    // Shapes take no mouse input: the pointer reaches what lies beneath.
+  }
+  return std::nullopt;
+}
+
+namespace {
+// Offsets of a point from a control's top-left corner.
+std::pair<float, float> relative(const ControlRef& ref, float x, float y) {
+  return std::visit(
+      [&](auto* c) -> std::pair<float, float> {
+        if constexpr (std::is_same_v<std::remove_pointer_t<decltype(c)>, Timer>)
+          return {x, y};
+        else
+          return {x - c->Left, y - c->Top};
+      },
+      ref.ptr);
+}
+}  // namespace
+
+void Runtime::pointer_down(Screen& screen, float x, float y, int button) {
+  auto ref = control_at(screen, x, y);
+  if (!ref) return;
+  capture_ = Capture{&screen, ref->id};
+  if (as<Button>(*ref)) {
+    screen.focus_ = ref->id;
+    ++generation_;
+    return;  // a button acts on the release
+  }
+  auto [rx, ry] = relative(*ref, x, y);
+  mouse_down(screen, ref->id, button, rx, ry);
+}
+
+void Runtime::pointer_up(Screen& screen, float x, float y, int button) {
+  if (!capture_ || capture_->screen != &screen) return;
+  const ControlId id = capture_->id;
+  capture_.reset();
+  if (button != mouse::left || !screen.loaded()) return;
+  auto under = control_at(screen, x, y);
+  if (under && under->id == id) click(screen, id);
+}
+
+void Runtime::pointer_move(Screen& screen, float x, float y, int buttons) {
+  std::optional<ControlRef> target;
+  if (capture_ && capture_->screen == &screen)
+    target = find(screen, capture_->id);
+  else
+    target = control_at(screen, x, y);
+  if (!target || as<Button>(*target)) return;
+  auto [rx, ry] = relative(*target, x, y);
+  mouse_move(screen, target->id, buttons, rx, ry);
+}
+
+void Runtime::close(Screen& screen) {
+  if (ended_ || !screen.loaded()) return;
+  event([&] { Unload(screen); });
+}
+
+void Runtime::sync_timers() {
+  const uint64_t now = clock_.now_ms();
+  for (Screen* s : screens_) {
+    for (auto& ref : controls_of(*s)) {
+      Timer* t = as<Timer>(ref);
+      if (!t) continue;
+      const bool runs = t->Enabled && t->Interval > 0;
+      if (runs && !t->armed) {
+        t->armed = true;
+        t->due = now + static_cast<uint64_t>(t->Interval);
+      } else if (!runs) {
+        t->armed = false;
+      }
+    }
+  }
+}
+
+std::optional<uint64_t> Runtime::next_due() const {
+  if (ended_) return std::nullopt;
+  std::optional<uint64_t> best;
+  for (Screen* s : screens_)
+    for (auto& ref : controls_of(*s))
+      if (Timer* t = as<Timer>(ref); t && t->armed && (!best || t->due < *best)) best = t->due;
+  return best;
+}
+
+bool Runtime::fire_next_due() {
+  if (ended_) return false;
+  const uint64_t now = clock_.now_ms();
+  Screen* owner = nullptr;
+  Timer* timer = nullptr;
+  ControlId id;
+  // Earliest due first; at the same instant, screens in registration order
+  // and timers in the order their screen declares them.
+  for (Screen* s : screens_)
+    for (auto& ref : controls_of(*s))
+      if (Timer* t = as<Timer>(ref); t && t->armed && t->due <= now && (!timer || t->due < timer->due)) {
+        owner = s;
+        timer = t;
+        id = ref.id;
+      }
+  if (!timer) return false;
+  // Reschedule before the handler runs: it may unload the screen and with it
+  // the timer. A live loop that fell behind skips the missed counts.
+  timer->due += static_cast<uint64_t>(timer->Interval);
+  if (timer->due <= now) timer->due = now + static_cast<uint64_t>(timer->Interval);
+  event([&] { owner->on_timer(id); });
+  return true;
+}
+
+}  // namespace forms

@@ -1,0 +1,114 @@
+// The forms runtime: owns which screens are loaded and shown, runs one event
+// at a time, keeps the timers, the focus and the random generator.
+//
+// Game code calls Show, Unload, End, Randomize, Rnd and timeGetTime. Front
+// ends (the live window, the sim, tests) call the delivery entries below and
+// ask next_due() how long they may sleep.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/forms/clock.h"
+#include "core/forms/random.h"
+#include "core/forms/screen.h"
+
+namespace forms {
+
+// Key codes the front ends translate to.
+namespace key {
+inline constexpr int tab = 9, enter = 13, shift = 16, ctrl = 17, alt = 18, escape = 27, space = 32;
+inline constexpr int left = 37, up = 38, right = 39, down = 40, f1 = 112;
+}  // namespace key
+
+// Mouse buttons as events carry them.
+namespace mouse {
+inline constexpr int left = 1, right = 2, middle = 4;
+}
+
+class Runtime {
+ public:
+  Runtime(Clock& clock, uint32_t seed_mix) : clock_(clock), seed_mix_(seed_mix) {}
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // Registration, once per screen at start; the order breaks ties between
+  // timers of different screens due at the same instant.
+  void add(Screen& screen) { screens_.push_back(&screen); }
+  const std::vector<Screen*>& screens() const { return screens_; }
+
+  // --- What game code uses -------------------------------------------------
+  // Loads the screen if needed (Load runs before it is drawn), then shows it.
+  void Show(Screen& screen);
+  // Removes the screen with its controls and timers; its variables stay.
+  void Unload(Screen& screen);
+  // Stops the program at once.
+  void End();
+  void Randomize() { rnd_.Randomize(clock_.timeGetTime(), seed_mix_); }
+  float Rnd() { return rnd_.Rnd(); }
+  uint32_t timeGetTime() const { return clock_.timeGetTime(); }
+  // The frame gate reports each tick it lets through.
+  void count_gated_tick() { ++gated_ticks_; }
+
+  // --- What front ends use -------------------------------------------------
+  bool ended() const { return ended_; }
+  uint64_t gated_ticks() const { return gated_ticks_; }
+  // The screen most recently shown that is still on view; nullptr when none.
+  Screen* on_view() const;
+  // Bumped by every event handled: a front end repaints when it changes.
+  uint64_t generation() const { return generation_; }
+
+  // A key press on the screen on view: the focused button takes Space and
+  // Enter, Tab moves the focus, and the screen's KeyDown gets keys only while
+  // no control holds the focus. F1 also asks for the help window.
+  void key_down(int code);
+  // A left click on a control: a button is activated (and takes the focus),
+  // a label or image gets its Click.
+  void click(Screen& screen, ControlId id);
+  void mouse_down(Screen& screen, ControlId id, int button, float x, float y);
+  void mouse_move(Screen& screen, ControlId id, int buttons, float x, float y);
+  // Pointer input in twips of the screen's client area, hit-tested here; a
+  // press captures the control until the release.
+  void pointer_down(Screen& screen, float x, float y, int button);
+  void pointer_up(Screen& screen, float x, float y, int button);
+  void pointer_move(Screen& screen, float x, float y, int buttons);
+  // The user closed the screen's window.
+  void close(Screen& screen);
+
+  // The earliest instant (on the clock's now_ms) at which a timer falls due.
+  std::optional<uint64_t> next_due() const;
+  // Fires the earliest due timer if it is due by now; false when none is.
+  bool fire_next_due();
+
+  // Called when F1 is pressed; the live front end opens its help window.
+  std::function<void()> on_help;
+
+  // The topmost control at a point of the screen, or nullopt.
+  std::optional<ControlRef> control_at(Screen& screen, float x, float y);
+
+ private:
+  template <typename Fn>
+  void event(Fn&& fn);
+  void sync_timers();
+  void give_first_focus(Screen& screen);
+  void move_focus(Screen& screen);
+
+  Clock& clock_;
+  uint32_t seed_mix_;
+  Random rnd_;
+  std::vector<Screen*> screens_;
+  std::vector<Screen*> shown_;  // visible screens in the order they were shown
+  bool ended_ = false;
+  uint64_t gated_ticks_ = 0;
+  uint64_t generation_ = 0;
+  int depth_ = 0;  // handlers running (a Show inside a handler runs Load inside it)
+  struct Capture {
+    Screen* screen;
+    ControlId id;  // names are the designs' literals, so the view stays valid
+  };
+  std::optional<Capture> capture_;
+};
+
+}  // namespace forms

@@ -1,0 +1,28 @@
+// One run of the game: the runtime, Module1 and the four screens. Both front
+// ends and the tests build one of these and drive it through the runtime.
+#pragma once
+
+#include <cstdint>
+
+#include "core/forms/runtime.h"
+#include "core/module1.h"
+#include "screens/result/form3.h"
+#include "screens/stage/form2.h"
+#include "screens/story/form1.h"
+#include "screens/title/form4.h"
+
+struct Game {
+  Game(forms::Clock& clock, uint32_t seed_mix);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // Program start: the title screen is shown.
+  void start();
+
+  forms::Runtime rt;
+  Module1 m;
+  Form4 form4;
+  Form1 form1;
+  Form2 form2;
+  Form3 form3;
+};

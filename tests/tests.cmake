@@ -1,0 +1,38 @@
+# Unit tests: one executable per folder under tests/unit, linked against the
+# whole game exactly as the sim uses it.
+file(GLOB ZAPPOLO_TEST_DIRS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/unit/*)
+foreach(dir IN LISTS ZAPPOLO_TEST_DIRS)
+  if(NOT IS_DIRECTORY ${dir})
+    continue()
+  endif()
+  get_filename_component(area ${dir} NAME)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    continue()
+  endif()
+  add_executable(test_${area} ${sources})
+  target_include_directories(test_${area} PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
+  target_link_libraries(test_${area} PRIVATE zappolo_game zappolo_render zappolo_text GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(test_${area} PROPERTIES LABELS unit ENVIRONMENT "SDL_VIDEODRIVER=dummy"
+                       DISCOVERY_TIMEOUT 60)
+endforeach()
+
+# Sim scripts: each tests/scripts/*.sim runs through zappolo-sim and is checked
+# against its own expectations (and its golden trace, where one exists).
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+file(GLOB ZAPPOLO_SIM_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scripts/*.sim)
+foreach(script IN LISTS ZAPPOLO_SIM_SCRIPTS)
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME sim.${name}
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/check.py
+                   $<TARGET_FILE:zappolo-sim> ${script})
+  set_tests_properties(sim.${name} PROPERTIES LABELS sim TIMEOUT 600)
+endforeach()
+
+# Real-window tests under their own Xvfb.
+file(GLOB ZAPPOLO_E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.sh)
+foreach(script IN LISTS ZAPPOLO_E2E_SCRIPTS)
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME e2e.${name} COMMAND bash ${script} $<TARGET_FILE:zappolo> $<TARGET_FILE:zappolo-sim>)
+  set_tests_properties(e2e.${name} PROPERTIES LABELS e2e TIMEOUT 300 RUN_SERIAL TRUE)
+endforeach()
