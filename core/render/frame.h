@@ -1,6 +1,7 @@
 // A rendered screen: 32-bit pixels, 0xAARRGGBB, row-major, client area only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -20,8 +20,9 @@ struct TextMask {
 class TextRasterizer {
  public:
   virtual ~TextRasterizer() = default;
-  // One line of UTF-8 text in the design font at `px_size` pixels per em.
-  virtual TextMask render_line(std::string_view utf8, const forms::Font& font, int px_size) = 0;
+  // One line of UTF-8 text in the design font at `px_size` pixels per em,
+  // line_height tall at most; the reference holds until the next call.
+  virtual const TextMask& render_line(std::string_view utf8, const forms::Font& font, int px_size) = 0;
   // Width in pixels the line would take.
   virtual int line_width(std::string_view utf8, const forms::Font& font, int px_size) = 0;
   // Distance in pixels from one line's top to the next.

@@ -1,10 +1,120 @@
 #include "platform/text/ttf_text.h"
 
+#include <SDL_ttf.h>
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "platform/text/faces.h"
+
 namespace text {
 
+namespace {
+
+// Remembers results per key and forgets them all when it has seen too many:
+// the screens show a few dozen captions, but the status line keeps changing.
+template <typename Key, typename Value>
+class Memo {
+ public:
+  template <typename Make>
+  const Value& get(const Key& key, Make&& make) {
+    if (auto it = map_.find(key); it != map_.end()) return it->second;
+    if (map_.size() >= 1024) map_.clear();
+    return map_.emplace(key, make()).first->second;
+  }
+
+ private:
+  std::map<Key, Value> map_;
+};
+
+class TtfText final : public render::TextRasterizer {
+ public:
+  explicit TtfText(std::map<std::string_view, std::string> files) : files_(std::move(files)) {}
+  ~TtfText() override {
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    TTF_Quit();
+  }
+  TtfText(const TtfText&) = delete;
+  TtfText& operator=(const TtfText&) = delete;
+
+  const render::TextMask& render_line(std::string_view utf8, const forms::Font& font, int px) override {
+    return masks_.get(TextKey{std::string(utf8), font.Name, font.Bold, px},
+                      [&] { return rasterise(utf8, font, px); });
+  }
+
+  int line_width(std::string_view utf8, const forms::Font& font, int px) override {
+    return widths_.get(TextKey{std::string(utf8), font.Name, font.Bold, px}, [&] {
+      int w = 0, h = 0;
+      const std::string s(utf8);
+      TTF_Font* f = open(font, px);
+      return f && TTF_SizeUTF8(f, s.c_str(), &w, &h) == 0 ? w : 0;
+    });
+  }
+
+  int line_height(const forms::Font& font, int px) override {
+    TTF_Font* f = open(font, px);
+    return f ? TTF_FontLineSkip(f) : px;
+  }
+
+ private:
+  using TextKey = std::tuple<std::string, std::string, bool, int>;
+
+  TTF_Font* open(const forms::Font& font, int px) {
+    const std::string_view family = face_for(font.Name).family;
+    const auto key = std::make_tuple(family, px, font.Bold);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(files_.at(family).c_str(), std::max(px, 1));
+    // The IPA faces ship no bold file: SDL_ttf emboldens the regular one.
+    if (f && font.Bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    fonts_.emplace(key, f);
+    return f;
+  }
+
+  render::TextMask rasterise(std::string_view utf8, const forms::Font& font, int px) {
+    render::TextMask mask;
+    TTF_Font* f = open(font, px);
+    const std::string s(utf8);
+    if (!f || s.empty()) return mask;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) return mask;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (!argb) return mask;
+    SDL_LockSurface(argb);
+    mask.width = argb->w;
+    mask.height = argb->h;
+    mask.alpha.resize(static_cast<size_t>(argb->w) * argb->h);
+    for (int y = 0; y < argb->h; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                          static_cast<size_t>(y) * argb->pitch);
+      for (int x = 0; x < argb->w; ++x) mask.alpha[static_cast<size_t>(y) * argb->w + x] = row[x] >> 24;
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return mask;
+  }
+
+  std::map<std::string_view, std::string> files_;  // family -> font file
+  std::map<std::tuple<std::string_view, int, bool>, TTF_Font*> fonts_;
+  Memo<TextKey, render::TextMask> masks_;
+  Memo<TextKey, int> widths_;
+};
+
+}  // namespace
+
 std::unique_ptr<render::TextRasterizer> open_ttf_text(std::string& error) {
-  error = "text not available yet";
-  return nullptr;
+  std::map<std::string_view, std::string> files;
+  for (const Face& face : all_faces()) {
+    std::string file = find_face_file(face, error);
+    if (file.empty()) return nullptr;
+    files.emplace(face.family, std::move(file));
+  }
+  if (TTF_Init() != 0) {
+    error = std::string("SDL_ttf failed to start: ") + TTF_GetError();
+    return nullptr;
+  }
+  return std::make_unique<TtfText>(std::move(files));
 }
 
 }  // namespace text

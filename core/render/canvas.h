@@ -1,0 +1,44 @@
+// Pixel rectangles and the few raster operations the screens need. Twips
+// become pixels here and nowhere else: a twip coordinate t lands on pixel
+// floor(t x S / 15).
+#pragma once
+
+#include <cstdint>
+
+#include "core/render/frame.h"
+#include "core/render/text.h"
+
+namespace render {
+
+// Half-open pixel rectangle [x0, x1) x [y0, y1).
+struct Rect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+  int width() const { return x1 - x0; }
+  int height() const { return y1 - y0; }
+  Rect intersect(const Rect& o) const;
+  Rect inset(int d) const { return Rect{x0 + d, y0 + d, x1 - d, y1 - d}; }
+  bool operator==(const Rect&) const = default;
+};
+
+int to_px(float twips, int scale);
+Rect twips_rect(float left, float top, float width, float height, int scale);
+inline Rect frame_rect(const Frame& f) { return Rect{0, 0, f.width, f.height}; }
+
+// Fills `r` (clipped to the frame) with one pixel value.
+void fill(Frame& f, Rect r, uint32_t pixel);
+// A line `thickness` pixels wide just inside the edge of `r`.
+void outline(Frame& f, Rect r, int thickness, uint32_t pixel);
+// A bevel `thickness` pixels wide: the top and left edges in one colour, the
+// bottom and right edges (which own the corners they share) in the other.
+void bevel(Frame& f, Rect r, int thickness, uint32_t top_left, uint32_t bottom_right);
+// A dotted line one dot (`dot` pixels square) wide just inside the edge of `r`.
+void dotted_outline(Frame& f, Rect r, int dot, uint32_t pixel);
+// Every pixel of `r` becomes the raster operation `draw_mode` (1..16, the
+// classic pen modes; 13 copies the pen) of `pen` and the pixel already there.
+void fill_rop(Frame& f, Rect r, uint32_t pen, int draw_mode);
+// Blends `colour` through a coverage mask whose top-left lands at (x, y),
+// only inside `clip`.
+void blend_mask(Frame& f, const TextMask& mask, int x, int y, uint32_t colour, Rect clip);
+
+}  // namespace render

@@ -1,0 +1,15 @@
+// Each kind of control drawn into the frame at scale S.
+#pragma once
+
+#include "core/forms/controls.h"
+#include "core/render/canvas.h"
+
+namespace render {
+
+void draw_image(Frame& f, const forms::Image& image, int scale);
+void draw_label(Frame& f, const forms::Label& label, int scale, TextRasterizer& text);
+void draw_shape(Frame& f, const forms::Shape& shape, int scale);
+void draw_button(Frame& f, const forms::Button& button, bool focused, int scale, TextRasterizer& text);
+void draw_text_box(Frame& f, const forms::TextBox& box, int scale, TextRasterizer& text);
+
+}  // namespace render

@@ -1,0 +1,14 @@
+// Palette pictures into a frame, scaled by nearest neighbour.
+#pragma once
+
+#include "core/forms/picture.h"
+#include "core/render/canvas.h"
+
+namespace render {
+
+// Draws `pic` stretched over `dest` (width and height independently; a
+// natural-size draw passes dest = picture size x S), only inside `clip`.
+// Transparent pixels leave what lies below.
+void draw_picture(Frame& f, const forms::Picture& pic, Rect dest, Rect clip);
+
+}  // namespace render

@@ -1,0 +1,45 @@
+// Images, labels and shapes: drawn straight onto the screen's surface.
+#include "core/render/colours.h"
+#include "core/render/controls_draw.h"
+#include "core/render/pictures.h"
+#include "core/render/text_draw.h"
+#include "core/render/text_layout.h"
+
+namespace render {
+
+void draw_image(Frame& f, const forms::Image& image, int scale) {
+  if (!image.Visible) return;
+  Rect r = twips_rect(image.Left, image.Top, image.Width, image.Height, scale);
+  if (image.Picture) {
+    const forms::Picture& pic = *image.Picture;
+    // Without Stretch the control takes the picture's own size.
+    if (!image.Stretch) r = Rect{r.x0, r.y0, r.x0 + pic.width * scale, r.y0 + pic.height * scale};
+    draw_picture(f, pic, r, frame_rect(f));
+  }
+  if (image.BorderStyle == forms::Border::single) outline(f, r, scale, colour_pixel(0));
+}
+
+void draw_label(Frame& f, const forms::Label& label, int scale, TextRasterizer& text) {
+  if (!label.Visible) return;
+  const Rect r = twips_rect(label.Left, label.Top, label.Width, label.Height, scale);
+  if (!label.Transparent) fill(f, r, colour_pixel(label.BackColor));
+  const int border = label.BorderStyle == forms::Border::single ? scale : 0;
+  if (border) outline(f, r, border, colour_pixel(0));
+  if (label.Caption.empty()) return;
+  const Rect inner = r.inset(border);
+  const int px = font_px(label.Font, scale);
+  const auto lines = layout_lines(label.Caption, label.WordWrap, inner.width(), text, label.Font, px);
+  Rect clip = inner;
+  // A label that grows to fit its text never cuts it off at the bottom.
+  if (label.AutoSize && label.WordWrap) clip.y1 = f.height;
+  const TextBlock block{&lines, &label.Font, px, colour_pixel(label.ForeColor)};
+  draw_lines(f, text, block, inner, inner.y0, label.Alignment, clip);
+}
+
+void draw_shape(Frame& f, const forms::Shape& shape, int scale) {
+  if (!shape.Visible || !shape.Filled) return;
+  const Rect r = twips_rect(shape.Left, shape.Top, shape.Width, shape.Height, scale);
+  fill_rop(f, r, colour_pixel(shape.FillColor), shape.DrawMode);
+}
+
+}  // namespace render

@@ -1,0 +1,49 @@
+#include "platform/text/faces.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+
+namespace text {
+
+namespace {
+constexpr Face kMincho{"IPAMincho", "fonts-ipafont-mincho"};
+constexpr Face kGothic{"IPAGothic", "fonts-ipafont-gothic"};
+constexpr Face kPGothic{"IPAPGothic", "fonts-ipafont-gothic"};
+constexpr Face kMono{"Liberation Mono", "fonts-liberation"};
+constexpr Face kFaces[] = {kMincho, kGothic, kPGothic, kMono};
+}  // namespace
+
+Face face_for(std::string_view design_name) {
+  if (design_name == "ＭＳ 明朝") return kMincho;
+  if (design_name == "ＭＳ ゴシック") return kGothic;
+  if (design_name == "Courier") return kMono;
+  return kPGothic;  // the default UI face, and any face the game does not know
+}
+
+std::span<const Face> all_faces() { return kFaces; }
+
+std::string find_face_file(const Face& face, std::string& error) {
+  const std::string family(face.family);
+  const std::unique_ptr<FcPattern, void (*)(FcPattern*)> pattern(FcPatternCreate(), &FcPatternDestroy);
+  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  const std::unique_ptr<FcPattern, void (*)(FcPattern*)> match(
+      FcFontMatch(nullptr, pattern.get(), &result), &FcPatternDestroy);
+  if (match) {
+    // A face has several family names (often one per language); any will do.
+    FcChar8* name = nullptr;
+    bool same_family = false;
+    for (int i = 0; FcPatternGetString(match.get(), FC_FAMILY, i, &name) == FcResultMatch; ++i)
+      if (family == reinterpret_cast<const char*>(name)) same_family = true;
+    FcChar8* file = nullptr;
+    if (same_family && FcPatternGetString(match.get(), FC_FILE, 0, &file) == FcResultMatch)
+      return reinterpret_cast<const char*>(file);
+  }
+  error = "font " + family + " not found: install the Debian package " + std::string(face.package);
+  return {};
+}
+
+}  // namespace text
