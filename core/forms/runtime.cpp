@@ -76,10 +76,10 @@ void Runtime::Show(Screen& screen) {
     screen.loaded_ = true;
     screen.surface_ = Surface{};
     sync_timers();  // timers enabled by the design start counting now
-    give_first_focus(screen);
     screen.on_load();
     sync_timers();
     if (!screen.loaded() || ended_) return;  // Load unloaded it or ended the program
+    give_first_focus(screen);  // as the screen comes on view, after Load
   }
   screen.visible_ = true;
   std::erase(shown_, &screen);

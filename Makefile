@@ -1,0 +1,36 @@
+# The human interface: `make run` plays, `make test` checks everything.
+# Each target first installs whatever Debian packages are missing.
+BUILD ?= build
+ASAN ?= build-asan
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build asan run test bench contact-sheet clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD)
+
+asan: deps
+	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAPPOLO_SANITIZE=ON >/dev/null
+	@cmake --build $(ASAN)
+
+run: build
+	./$(BUILD)/zappolo
+
+# Every test in the normal build, then all but the real-window ones again
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
+test: build asan
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	cd $(ASAN) && ctest --output-on-failure -j$(JOBS) -LE e2e
+
+bench: build
+	@scripts/bench $(BUILD)
+
+contact-sheet: build
+	./$(BUILD)/zappolo-contact-sheet docs/art/contact-sheet.png
+
+clean:
+	rm -rf $(BUILD) $(ASAN)

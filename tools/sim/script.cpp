@@ -1,0 +1,177 @@
+#include "tools/sim/script.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+#include "core/render/png.h"
+#include "core/render/renderer.h"
+#include "platform/text/ttf_text.h"
+#include "tools/sim/dump.h"
+
+namespace sim {
+
+namespace {
+
+constexpr uint64_t kMaxWhole = 2147483647;
+
+std::vector<std::string> words_of(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+// A whole number from 0 to max, digits only.
+std::optional<uint64_t> whole(const std::string& s, uint64_t max) {
+  if (s.empty() || s.size() > 12) return std::nullopt;
+  uint64_t v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + static_cast<uint64_t>(c - '0');
+  }
+  if (v > max) return std::nullopt;
+  return v;
+}
+
+// A decimal number: optional sign, digits with an optional fraction, an
+// optional exponent. Any size: a value beyond the float range reaches the
+// game as an infinity, which it clamps.
+std::optional<float> decimal(const std::string& s) {
+  static const std::regex form(R"([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
+  if (!std::regex_match(s, form)) return std::nullopt;
+  return static_cast<float>(std::strtod(s.c_str(), nullptr));
+}
+
+struct Target {
+  forms::Screen* screen;
+  forms::ControlId id;
+};
+
+// A control of the screen on view, written NAME or NAME(INDEX).
+std::optional<Target> control(Game& game, const std::string& text) {
+  forms::Screen* screen = game.rt.on_view();
+  if (!screen) return std::nullopt;
+  std::vector<forms::ControlRef> refs;
+  screen->list_controls(refs);
+  for (const auto& ref : refs)
+    if (ref.id.text() == text) return Target{screen, ref.id};
+  return std::nullopt;
+}
+
+}  // namespace
+
+Session::Session(uint32_t start_clock, uint32_t seed)
+    : clock_(start_clock), game_(clock_, seed), driver_(clock_, game_.rt) {
+  game_.start();
+}
+
+bool Session::run_line(const std::string& raw, std::string& error) {
+  const auto w = words_of(raw);
+  if (w.empty() || w[0][0] == '#') return true;
+  const std::string& cmd = w[0];
+  auto arity = [&](size_t lo, size_t hi) {
+    if (w.size() - 1 < lo || w.size() - 1 > hi) {
+      error = cmd + ": wrong number of words";
+      return false;
+    }
+    return true;
+  };
+  auto bad = [&](const std::string& what) {
+    error = cmd + ": " + what;
+    return false;
+  };
+  static const char* const kCommands[] = {"wait", "ticks", "key", "click", "mousedown",
+                                          "mousemove", "close", "dump", "shot"};
+  if (std::none_of(std::begin(kCommands), std::end(kCommands), [&](const char* c) { return cmd == c; }))
+    return bad("unknown command");
+  if (game_.rt.ended() && cmd != "dump") return bad("the program has ended");
+
+  if (cmd == "dump") {
+    if (!arity(0, 0)) return false;
+    std::printf("%s\n", state_line(game_).c_str());
+    std::fflush(stdout);
+    return true;
+  }
+  if (cmd == "wait" || cmd == "ticks") {
+    if (!arity(1, 1)) return false;
+    const auto n = whole(w[1], kMaxWhole);
+    if (!n) return bad("malformed number " + w[1]);
+    if (cmd == "wait") {
+      driver_.wait(*n);
+      return true;
+    }
+    if (!driver_.ticks(*n)) return bad("600000 ms passed before the ticks were done");
+    return true;
+  }
+  if (cmd == "key") {
+    if (!arity(1, 1)) return false;
+    const auto code = whole(w[1], 65535);
+    if (!code) return bad("malformed key code " + w[1]);
+    game_.rt.key_down(static_cast<int>(*code));
+    return true;
+  }
+  if (cmd == "close") {
+    if (!arity(0, 0)) return false;
+    game_.rt.close(*game_.rt.on_view());
+    return true;
+  }
+  if (cmd == "shot") {
+    if (!arity(1, 2)) return false;
+    std::optional<uint64_t> scale = 1;
+    if (w.size() == 3) scale = whole(w[2], 16);
+    if (!scale || *scale < 1) return bad("malformed scale");
+    return shot(w[1], static_cast<int>(*scale), error);
+  }
+  // The control commands.
+  const size_t words = cmd == "click" ? 1 : cmd == "mousedown" ? 4 : 3;
+  if (!arity(words, words)) return false;
+  const auto target = control(game_, w[1]);
+  if (!target) return bad("unknown control " + w[1]);
+  if (cmd == "click") {
+    game_.rt.click(*target->screen, target->id);
+    return true;
+  }
+  const size_t at = cmd == "mousedown" ? 3 : 2;
+  const auto x = decimal(w[at]);
+  const auto y = decimal(w[at + 1]);
+  if (!x || !y) return bad("malformed coordinate");
+  if (cmd == "mousedown") {
+    const auto button = whole(w[2], 4);
+    if (!button || (*button != 1 && *button != 2 && *button != 4)) return bad("malformed button " + w[2]);
+    game_.rt.mouse_down(*target->screen, target->id, static_cast<int>(*button), *x, *y);
+  } else {
+    game_.rt.mouse_move(*target->screen, target->id, 0, *x, *y);
+  }
+  return true;
+}
+
+bool Session::shot(const std::string& path, int scale, std::string& error) {
+  forms::Screen* screen = game_.rt.on_view();
+  if (!screen) {
+    error = "shot: no screen on view";
+    return false;
+  }
+  if (!text_) {
+    std::string why;
+    text_ = text::open_ttf_text(why);
+    if (!text_) {
+      error = "shot: " + why;
+      return false;
+    }
+  }
+  render::Frame frame;
+  render::render_screen(*screen, scale, *text_, frame);
+  if (!render::write_png(frame, path)) {
+    error = "shot: cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace sim
