@@ -1,20 +1,92 @@
+// The stage screen: the game itself. A man walks right along five stalls
+// while enemies come in from the right; rooms scroll by, stages are cleared,
+// and the last life lost fades the stage out into the result screen.
+//
+// The handlers are split by concern: setup.cpp (Load, HYO, doo), input.cpp
+// (KeyDown, Label1 mouse, Label2_Click), main_loop.cpp (Timer1, jouk),
+// enemies.cpp (cpu), banner.cpp (the banner trigger and conb), rooms.cpp
+// (Timer2, Timer4) and fade.cpp (Timer3).
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "core/forms/screen.h"
+#include "screens/stage/form2_design.h"
 
 struct Game;
-
-struct Form2Controls {
-  template <typename V>
-  void visit(V&&) {}
-};
 
 class Form2 final : public forms::DesignedScreen<Form2Controls> {
  public:
   explicit Form2(Game& game);
   const forms::ScreenDesign& design() const override;
-  std::span<const forms::ControlId> stacking() const override { return {}; }
+  std::span<const forms::ControlId> stacking() const override;
+  void dump_vars(forms::VarSink& sink) const override;
+
+  // The screen's variables. They belong to the screen object, so they outlive
+  // an unload: the next stage starts from what this one left, except for what
+  // Load sets.
+  int16_t ScrollSteps = 0;
+  int16_t DirKey = 0;
+  int16_t Action = 0;
+  int16_t MousePrev = 0;
+  std::array<int16_t, 5> Door{};
+  int16_t Pose = 0;
+  int16_t Fade = 0;
+  int16_t Act = 0;
+  int16_t Hits = 0;
+  int16_t HitsShown = 0;
+  int16_t Banner = 0;
+  std::array<int16_t, 9> EnemyAct{};
+  std::array<int16_t, 9> EnemyPose{};
+  std::array<int16_t, 10> Dx{};
+
+  // The screen's procedures, callable one at a time so their rules can be
+  // checked in isolation; the handlers below are what the game runs.
+  void HYO();
+  void doo();
+  void jouk();
+  void cpu();
+  void conb();
+
+ protected:
+  void on_load() override;
+  void on_timer(const forms::ControlId& id) override;
+  void on_click(const forms::ControlId& id) override;
+  void on_mouse_down(const forms::ControlId& id, int16_t button, int16_t shift, float x,
+                     float y) override;
+  void on_mouse_move(const forms::ControlId& id, int16_t button, int16_t shift, float x,
+                     float y) override;
+  void on_key_down(int16_t key, int16_t shift) override;
 
  private:
+  // setup.cpp
+  void Form_Load();
+  // input.cpp
+  void Form_KeyDown(int16_t key);
+  void Label1_MouseDown(int16_t button);
+  void Label1_MouseMove(float x);
+  void Label2_Click();
+  // main_loop.cpp
+  void Timer1_Timer();
+  // enemies.cpp
+  void step_enemy(int i);
+  // banner.cpp
+  void banner_trigger();
+  // rooms.cpp
+  void Timer2_Timer();
+  void scroll_step();
+  void stage_clear_tick();
+  void Timer4_Timer();
+  // fade.cpp
+  void Timer3_Timer();
+
+  // Enemies 0..EnemyTop take part.
+  int last_enemy() const;
+  // Shows sprite slot n on an image: it takes the picture of sd(n).
+  void show_slot(forms::Image& image, int16_t n);
+  // Unloads the stage screen and shows it again for the next stage.
+  void reload();
+
   Game& g_;
 };

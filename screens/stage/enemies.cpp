@@ -1,0 +1,70 @@
+// The enemies' step cpu: hits by the lunge, contacts with the man, each
+// enemy's own phase, its move and picture, and the left edge.
+#include <cstdlib>
+
+#include "core/forms/numeric.h"
+#include "screens/game.h"
+#include "screens/stage/form2.h"
+
+namespace {
+constexpr int16_t kLungePose = 2;
+constexpr int16_t kWalking = 200;  // EnemyAct from here on: walking
+constexpr int16_t kKnocked = 10;   // EnemyAct on the tick of a hit
+constexpr int16_t kReentry = 20;   // EnemyAct that jumps back in on its next step
+// 10 x Hits is worked in 16 bits; the count stops where that still fits.
+constexpr int16_t kHitsHold = 3276;
+
+// Whether c lies within [a, b], both ends included.
+bool within(float a, float b, float c) { return a <= c && b >= c; }
+}  // namespace
+
+void Form2::cpu() {
+  for (int i = 0; i <= last_enemy(); ++i) step_enemy(i);
+  HYO();
+}
+
+void Form2::step_enemy(int i) {
+  Form2Controls& k = c();
+  Module1& m = g_.m;
+  forms::Image& mon = k.MON[static_cast<size_t>(i)];
+  int16_t& act = EnemyAct[static_cast<size_t>(i)];
+  int16_t& pose = EnemyPose[static_cast<size_t>(i)];
+  int16_t& dx = Dx[static_cast<size_t>(i) + 1];
+
+  dx = 0;
+  if (act >= kWalking && Pose == kLungePose) {
+    const float centre = static_cast<float>(mon.Width / 2.0 + mon.Left);
+    if (within(k.MY0.Left, static_cast<float>(k.MY0.Width + k.MY0.Left), centre)) {
+      act = kKnocked;
+      if (Hits < kHitsHold) Hits = static_cast<int16_t>(Hits + 1);
+      const double r = g_.rt.Rnd();
+      m.Score = forms::CLng(((3 * r + 10) * m.Stage + m.Score) + 10 * Hits);
+    }
+  }
+  if (act >= kWalking && Act >= 200) {
+    const float centre = static_cast<float>(k.MY0.Width / 2.0 + k.MY0.Left);
+    if (within(mon.Left, static_cast<float>(mon.Width + mon.Left), centre)) {
+      Act = 20;  // the knock-back; no other enemy can touch him this tick
+      m.Life = static_cast<int16_t>(m.Life - 1);
+    }
+  }
+  const double phase = forms::Int(act / 2.0);
+  if (phase == 5) {  // knocked away
+    pose = 6;
+    dx = 20;
+  } else if (phase >= 6 && phase <= 9) {  // blinking
+    pose = static_cast<int16_t>(std::abs(pose - 10) + 6);
+    dx = 10;
+  } else if (phase == 10) {  // re-entry from the right
+    pose = 4;
+    dx = forms::CInt(1000.0 * g_.rt.Rnd() + 3900);
+    act = kWalking;
+  } else {  // walking
+    pose = static_cast<int16_t>(std::abs(pose - 5) + 4);
+    dx = static_cast<int16_t>(-(5 * m.Stage + 25));
+  }
+  mon.Left = static_cast<float>(static_cast<double>(mon.Left) + dx);
+  show_slot(mon, pose);
+  if (static_cast<float>(mon.Left + mon.Width) <= 0) act = kReentry;
+  act = static_cast<int16_t>(act + 1);
+}

@@ -1,0 +1,43 @@
+// The player's inputs. None of them moves anything: they leave a direction
+// request in DirKey and an action request in Action for the next gated tick;
+// only pause switches the main loop directly.
+#include <algorithm>
+#include <limits>
+
+#include "core/forms/numeric.h"
+#include "screens/game.h"
+#include "screens/stage/form2.h"
+
+namespace {
+constexpr int16_t kKeyA = 65, kKeyX = 88, kKeyZ = 90;
+constexpr int16_t kLunge = 1, kStall = 2;
+constexpr int16_t kWalkLeft = 37, kWalkRight = 39;
+constexpr int16_t kMiddleButton = 4;
+}  // namespace
+
+void Form2::Form_KeyDown(int16_t key) {
+  // Every key also overwrites both requests, so Z, X and A stop the walk.
+  DirKey = key;
+  Action = key;
+  if (key == kKeyA) Label2_Click();
+  if (key == kKeyX) Action = kStall;
+  if (key == kKeyZ) Action = kLunge;
+}
+
+void Form2::Label1_MouseDown(int16_t button) {
+  Action = button;
+  if (button == kMiddleButton) Label2_Click();
+}
+
+void Form2::Label1_MouseMove(float x) {
+  const float d = static_cast<float>(MousePrev) - x;
+  if (d > 0) DirKey = kWalkLeft;
+  if (d < 0) DirKey = kWalkRight;
+  // A captured drag can report positions far off the strip; they are clamped
+  // to 16 bits so MousePrev can hold them and the direction logic still holds.
+  constexpr float lo = std::numeric_limits<int16_t>::min();
+  constexpr float hi = std::numeric_limits<int16_t>::max();
+  MousePrev = forms::CInt(std::clamp(x, lo, hi));
+}
+
+void Form2::Label2_Click() { c().Timer1.Enabled = !c().Timer1.Enabled; }
