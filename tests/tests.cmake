@@ -36,3 +36,7 @@ foreach(script IN LISTS ZAPPOLO_E2E_SCRIPTS)
   add_test(NAME e2e.${name} COMMAND bash ${script} $<TARGET_FILE:zappolo> $<TARGET_FILE:zappolo-sim>)
   set_tests_properties(e2e.${name} PROPERTIES LABELS e2e TIMEOUT 300 RUN_SERIAL TRUE)
 endforeach()
+
+add_test(NAME sim.assets_listing
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/check_assets.py $<TARGET_FILE:zappolo-sim>)
+set_tests_properties(sim.assets_listing PROPERTIES LABELS sim)
