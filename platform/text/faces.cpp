@@ -25,13 +25,17 @@ std::span<const Face> all_faces() { return kFaces; }
 
 std::string find_face_file(const Face& face, std::string& error) {
   const std::string family(face.family);
+  // A configuration of our own, released after the lookup: fontconfig's
+  // shared default one is never freed and would show up as a leak.
+  const std::unique_ptr<FcConfig, void (*)(FcConfig*)> config(FcInitLoadConfigAndFonts(),
+                                                              &FcConfigDestroy);
   const std::unique_ptr<FcPattern, void (*)(FcPattern*)> pattern(FcPatternCreate(), &FcPatternDestroy);
   FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+  FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
   FcResult result = FcResultNoMatch;
   const std::unique_ptr<FcPattern, void (*)(FcPattern*)> match(
-      FcFontMatch(nullptr, pattern.get(), &result), &FcPatternDestroy);
+      config ? FcFontMatch(config.get(), pattern.get(), &result) : nullptr, &FcPatternDestroy);
   if (match) {
     // A face has several family names (often one per language); any will do.
     FcChar8* name = nullptr;
