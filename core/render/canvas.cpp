@@ -22,6 +22,7 @@ Rect twips_rect(float left, float top, float width, float height, int scale) {
 
 void fill(Frame& f, Rect r, uint32_t pixel) {
   r = r.intersect(frame_rect(f));
+  if (r.empty()) return;
   for (int y = r.y0; y < r.y1; ++y) std::fill(&f.at(r.x0, y), &f.at(r.x0, y) + r.width(), pixel);
 }
 

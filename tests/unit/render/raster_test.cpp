@@ -67,6 +67,23 @@ TEST(Boxes, AreClippedAndDrawnOverTheWindowlessControls) {
   EXPECT_EQ(colour_at(b.frame, 8, 8), RGB(0, 255, 0));
 }
 
+TEST(Clipping, ControlsBesideTheClientAreaLeaveItAlone) {
+  Bench b;
+  // Beside the screen on each side, overlapping it only in the other axis.
+  forms::Label right{.Left = 300, .Top = 30, .Width = 90, .Height = 60, .BorderStyle = forms::Border::single};
+  forms::Label below{.Left = 30, .Top = 400, .Width = 60, .Height = 90, .BorderStyle = forms::Border::single};
+  forms::Shape left{.Left = -200, .Top = 0, .Width = 100, .Height = 150, .DrawMode = 14};
+  forms::Button above{.Left = 0, .Top = -300, .Width = 150, .Height = 100, .Caption = "X"};
+  b.screen.add("Right", right);
+  b.screen.add("Below", below);
+  b.screen.add("Left", left);
+  b.screen.add("Above", above, false);
+  b.screen.box(-500, 200, -300, 300, 0);
+  render::render_screen(b.screen, 2, b.text, b.frame);
+  for (int y = 0; y < b.frame.height; ++y)
+    for (int x = 0; x < b.frame.width; ++x) ASSERT_EQ(colour_at(b.frame, x, y), RGB(255, 255, 255));
+}
+
 TEST(Boxes, StayUnderButtons) {
   Bench b;
   forms::Button button{.Left = 0, .Top = 0, .Width = 150, .Height = 150};
