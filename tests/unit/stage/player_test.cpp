@@ -295,6 +295,16 @@ TEST_F(PlayerTest, PauseFreezesAndKeepsTheLastRequests) {
   EXPECT_EQ(moved(), 30);
 }
 
+TEST_F(PlayerTest, LongStandStopsCountingInsideSixteenBits) {
+  start_in_room();
+  f().Act = 30000;
+  tick();
+  EXPECT_EQ(f().Act, 30000);
+  enemy_on_man();
+  tick();
+  EXPECT_EQ(m().Life, 5);  // still the normal state
+}
+
 struct PendingWalk {
   int16_t stage;
   bool scrolls;
