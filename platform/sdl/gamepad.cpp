@@ -1,0 +1,39 @@
+#include "platform/sdl/gamepad.h"
+
+#include <algorithm>
+
+#include "core/forms/runtime.h"
+
+namespace live {
+
+std::optional<int> key_for_button(SDL_GameControllerButton button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return forms::key::left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return forms::key::right;
+    // Up and down are "any other key" on the stage: they stop the walk.
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return forms::key::up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return forms::key::down;
+    case SDL_CONTROLLER_BUTTON_A: return 'Z';
+    case SDL_CONTROLLER_BUTTON_B: return 'X';
+    case SDL_CONTROLLER_BUTTON_START: return 'A';
+    default: return std::nullopt;
+  }
+}
+
+std::optional<int> Gamepads::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) pads_.emplace_back(c);
+      return std::nullopt;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      std::erase_if(pads_, [&](const auto& pad) {
+        return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad.get())) == e.cdevice.which;
+      });
+      return std::nullopt;
+    case SDL_CONTROLLERBUTTONDOWN:
+      return key_for_button(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace live

@@ -1,0 +1,71 @@
+// zappolo: the game in its windows. Sets SDL up, opens the text system,
+// chooses the scale and hands over to the live loop.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <random>
+
+#include "platform/sdl/live_loop.h"
+#include "platform/sdl/scale.h"
+#include "platform/sdl/steady_clock.h"
+#include "platform/text/ttf_text.h"
+#include "screens/game.h"
+
+namespace {
+
+// The largest client area of any screen, in pixels at scale 1: every window
+// must fit at the chosen scale.
+void largest_client(const Game& game, int& w, int& h) {
+  w = h = 0;
+  for (const forms::Screen* s : game.rt.screens()) {
+    w = std::max(w, static_cast<int>(s->design().client_width) / 15);
+    h = std::max(h, static_cast<int>(s->design().client_height) / 15);
+  }
+}
+
+int play() {
+  std::string error;
+  auto text = text::open_ttf_text(error);
+  if (!text) {
+    std::fprintf(stderr, "zappolo: %s\n", error.c_str());
+    return 1;
+  }
+  live::SteadyClock clock;
+  Game game(clock, std::random_device{}());
+  int w = 0, h = 0;
+  largest_client(game, w, h);
+  const live::ScaleChoice scale = live::choose_scale(w, h);
+  if (!scale.error.empty()) {
+    std::fprintf(stderr, "zappolo: %s\n", scale.error.c_str());
+    return 1;
+  }
+  game.start();
+  live::run(game, *text, scale.scale, clock);
+  return 0;
+}
+
+}  // namespace
+
+int main(int, char**) {
+  // Copying finished frames to the window surface is the cheapest path; the
+  // accelerated one goes through OpenGL for nothing.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // The game has no sound.
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+    std::fprintf(stderr, "zappolo: cannot start SDL: %s\n", SDL_GetError());
+    return 1;
+  }
+  // No text is typed anywhere, so no input method gets in between.
+  SDL_StopTextInput();
+  int status = 1;
+  try {
+    status = play();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zappolo: %s\n", e.what());
+  }
+  SDL_Quit();
+  return status;
+}

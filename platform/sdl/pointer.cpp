@@ -1,0 +1,45 @@
+#include "platform/sdl/pointer.h"
+
+namespace live {
+
+namespace {
+int design_button(uint8_t sdl_button) {
+  switch (sdl_button) {
+    case SDL_BUTTON_LEFT: return forms::mouse::left;
+    case SDL_BUTTON_RIGHT: return forms::mouse::right;
+    case SDL_BUTTON_MIDDLE: return forms::mouse::middle;
+    default: return 0;
+  }
+}
+}  // namespace
+
+int design_buttons(uint32_t sdl_state) {
+  return ((sdl_state & SDL_BUTTON_LMASK) ? forms::mouse::left : 0) |
+         ((sdl_state & SDL_BUTTON_RMASK) ? forms::mouse::right : 0) |
+         ((sdl_state & SDL_BUTTON_MMASK) ? forms::mouse::middle : 0);
+}
+
+bool Pointer::handle(const SDL_Event& e, forms::Runtime& rt, forms::Screen& screen) {
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (const int b = design_button(e.button.button)) {
+        if (held_ == 0) SDL_CaptureMouse(SDL_TRUE);
+        held_ |= b;
+        rt.pointer_down(screen, twips(e.button.x), twips(e.button.y), b);
+      }
+      return true;
+    case SDL_MOUSEBUTTONUP:
+      if (const int b = design_button(e.button.button)) {
+        held_ &= ~b;
+        if (held_ == 0) SDL_CaptureMouse(SDL_FALSE);
+        rt.pointer_up(screen, twips(e.button.x), twips(e.button.y), b);
+      }
+      return true;
+    case SDL_MOUSEMOTION:
+      rt.pointer_move(screen, twips(e.motion.x), twips(e.motion.y), design_buttons(e.motion.state));
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace live

@@ -1,0 +1,28 @@
+// Mouse input for a screen's window: window pixels become client twips
+// (x x 15 / S) and SDL's buttons the design's (1 left, 2 right, 4 middle).
+// While a button is held the mouse is captured, so moves outside the window
+// still reach the screen until the release.
+#pragma once
+
+#include <SDL.h>
+
+#include "core/forms/runtime.h"
+
+namespace live {
+
+class Pointer {
+ public:
+  explicit Pointer(int scale) : scale_(scale) {}
+  // Delivers a mouse event aimed at `screen`'s window; false for other events.
+  bool handle(const SDL_Event& e, forms::Runtime& rt, forms::Screen& screen);
+
+ private:
+  float twips(int pixels) const { return static_cast<float>(pixels) * 15.0f / static_cast<float>(scale_); }
+  int scale_;
+  int held_ = 0;  // design button bits pressed in a screen's window
+};
+
+// SDL's button state mask as the design's button bits.
+int design_buttons(uint32_t sdl_state);
+
+}  // namespace live

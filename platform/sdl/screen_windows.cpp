@@ -1,0 +1,57 @@
+#include "platform/sdl/screen_windows.h"
+
+#include <algorithm>
+
+#include "core/render/renderer.h"
+
+namespace live {
+
+namespace {
+// The renderer's own rule for a client area: whole pixels at scale 1, times S.
+int pixels(float twips, int scale) { return static_cast<int>(twips) / 15 * scale; }
+}  // namespace
+
+ScreenWindows::ScreenWindows(forms::Runtime& rt, int scale, render::TextRasterizer& text,
+                             const forms::Picture* program_icon)
+    : rt_(rt), scale_(scale), text_(text), program_icon_(program_icon) {}
+
+void ScreenWindows::sync() {
+  // Open the new windows before closing the old ones, so the desktop never
+  // sees the program without a window in a hand-over.
+  std::vector<Window*> opened;
+  for (forms::Screen* s : rt_.screens()) {
+    const bool has_window = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.screen == s; });
+    if (!s->visible() || has_window) continue;
+    const auto& d = s->design();
+    auto w = std::make_unique<Window>(d.caption, pixels(d.client_width, scale_), pixels(d.client_height, scale_),
+                                      d.icon ? d.icon : program_icon_);
+    opened.push_back(w.get());
+    entries_.push_back(Entry{s, std::move(w), 0});
+  }
+  std::erase_if(entries_, [](const Entry& e) { return !e.screen->visible(); });
+  for (Window* w : opened) w->raise();
+}
+
+void ScreenWindows::paint() {
+  const uint64_t generation = rt_.generation();
+  for (Entry& e : entries_) {
+    if (e.painted_generation == generation && !e.window->needs_repaint) continue;
+    render::render_screen(*e.screen, scale_, text_, frame_);
+    e.window->present(frame_);
+    e.painted_generation = generation;
+  }
+}
+
+forms::Screen* ScreenWindows::screen_of(uint32_t window_id) const {
+  for (const Entry& e : entries_)
+    if (e.window->id() == window_id) return e.screen;
+  return nullptr;
+}
+
+Window* ScreenWindows::window_of(uint32_t window_id) const {
+  for (const Entry& e : entries_)
+    if (e.window->id() == window_id) return e.window.get();
+  return nullptr;
+}
+
+}  // namespace live

@@ -1,0 +1,57 @@
+#include "platform/sdl/window.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/sdl/icon.h"
+
+namespace live {
+
+Window::Window(const std::string& caption_utf8, int width, int height, const forms::Picture* icon)
+    : width_(width), height_(height) {
+  // Fixed size and no maximise button: the screens are designed at one size.
+  window_ = SDL_CreateWindow(caption_utf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_SHOWN);
+  if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  SDL_SetWindowResizable(window_, SDL_FALSE);
+  id_ = SDL_GetWindowID(window_);
+  if (icon)
+    if (SurfacePtr s = icon_surface(*icon)) SDL_SetWindowIcon(window_, s.get());
+  raise();
+}
+
+Window::~Window() { SDL_DestroyWindow(window_); }
+
+void Window::raise() { SDL_RaiseWindow(window_); }
+
+void Window::present(const render::Frame& frame) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;
+  // Normally the sizes agree; a window manager that forced another size gets
+  // the frame's top-left part, or black around it.
+  const int w = std::min(frame.width, surface->w);
+  const int h = std::min(frame.height, surface->h);
+  if (w < surface->w || h < surface->h) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  if (w > 0 && h > 0) {
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, frame.pixels.data(),
+                      frame.width * static_cast<int>(sizeof(uint32_t)), surface->format->format, surface->pixels,
+                      surface->pitch);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  }
+  SDL_UpdateWindowSurface(window_);
+  needs_repaint = false;
+}
+
+bool asks_for_repaint(const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED: return true;
+    default: return false;
+  }
+}
+
+}  // namespace live
