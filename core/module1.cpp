@@ -17,7 +17,10 @@ bool frame_gate(Module1& m, forms::Runtime& rt) {
   // Unsigned difference: keeps working when the reading wraps past 2^32 or
   // passes 2^31.
   const uint32_t elapsed = rt.timeGetTime() - m.LastTick;
-  if (elapsed <= kFrameGateMs) return false;
+  if (elapsed <= kFrameGateMs) {
+    rt.count_dropped_tick();
+    return false;
+  }
   m.LastTick = rt.timeGetTime();  // a second, fresh reading
   rt.count_gated_tick();
   return true;

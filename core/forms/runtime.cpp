@@ -57,11 +57,12 @@ bool contains(const C& c, float x, float y) {
 template <typename Fn>
 void Runtime::event(Fn&& fn) {
   if (ended_) return;
+  if (depth_ == 0) changed_nothing_ = false;
   ++depth_;
   fn();
   --depth_;
   sync_timers();
-  ++generation_;
+  if (!changed_nothing_) ++generation_;
   // A handler may unload its own screen and show another; the program ends
   // only if, once it has returned, no screen is loaded at all.
   if (depth_ == 0 && !ended_ &&

@@ -51,13 +51,17 @@ class Runtime {
   uint32_t timeGetTime() const { return clock_.timeGetTime(); }
   // The frame gate reports each tick it lets through.
   void count_gated_tick() { ++gated_ticks_; }
+  // ... and each one it holds back: that timer event changed nothing, so the
+  // live front end need not draw the screen again for it.
+  void count_dropped_tick() { changed_nothing_ = true; }
 
   // --- What front ends use -------------------------------------------------
   bool ended() const { return ended_; }
   uint64_t gated_ticks() const { return gated_ticks_; }
   // The screen most recently shown that is still on view; nullptr when none.
   Screen* on_view() const;
-  // Bumped by every event handled: a front end repaints when it changes.
+  // Bumped by every event handled, except timer ticks the frame gate held
+  // back: a front end repaints when it changes.
   uint64_t generation() const { return generation_; }
 
   // A key press on the screen on view: the focused button takes Space and
@@ -103,6 +107,7 @@ class Runtime {
   bool ended_ = false;
   uint64_t gated_ticks_ = 0;
   uint64_t generation_ = 0;
+  bool changed_nothing_ = false;  // the running event was a dropped tick
   int depth_ = 0;  // handlers running (a Show inside a handler runs Load inside it)
   struct Capture {
     Screen* screen;
