@@ -1,6 +1,7 @@
 #include "platform/sdl/window.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/sdl/icon.h"
@@ -34,9 +35,17 @@ void Window::present(const render::Frame& frame) {
   if (w < surface->w || h < surface->h) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   if (w > 0 && h > 0) {
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, frame.pixels.data(),
-                      frame.width * static_cast<int>(sizeof(uint32_t)), surface->format->format, surface->pixels,
-                      surface->pitch);
+    const int frame_pitch = frame.width * static_cast<int>(sizeof(uint32_t));
+    const uint32_t format = surface->format->format;
+    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+      // The usual X11 surface has the frame's own layout: rows copy as they are.
+      for (int y = 0; y < h; ++y)
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
+                    frame.pixels.data() + static_cast<size_t>(y) * frame.width, static_cast<size_t>(w) * 4);
+    } else {
+      SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, frame.pixels.data(), frame_pitch, format, surface->pixels,
+                        surface->pitch);
+    }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   }
   SDL_UpdateWindowSurface(window_);
