@@ -6,8 +6,9 @@
 
 namespace live {
 
-std::optional<int> key_for_button(SDL_GameControllerButton button) {
-  switch (button) {
+std::optional<int> key_for_button(int sdl_button) {
+  // Compared as a plain number: SDL may report buttons newer than its enum.
+  switch (sdl_button) {
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return forms::key::left;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return forms::key::right;
     // Up and down are "any other key" on the stage: they stop the walk.
@@ -31,7 +32,7 @@ std::optional<int> Gamepads::handle(const SDL_Event& e) {
       });
       return std::nullopt;
     case SDL_CONTROLLERBUTTONDOWN:
-      return key_for_button(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+      return key_for_button(e.cbutton.button);
     default: return std::nullopt;
   }
 }

@@ -30,6 +30,6 @@ class Gamepads {
 };
 
 // The key a controller button stands for; nullopt for buttons without one.
-std::optional<int> key_for_button(SDL_GameControllerButton button);
+std::optional<int> key_for_button(int sdl_button);
 
 }  // namespace live
