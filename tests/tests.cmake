@@ -40,3 +40,12 @@ endforeach()
 add_test(NAME sim.assets_listing
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/check_assets.py $<TARGET_FILE:zappolo-sim>)
 set_tests_properties(sim.assets_listing PROPERTIES LABELS sim)
+
+# The play-through bot: plays from the title until stage 2 begins and prints
+# how far it got; fails unless it cleared stage 1.
+foreach(difficulty easy hard)
+  add_test(NAME bot.${difficulty}
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/bot/play.py
+                   $<TARGET_FILE:zappolo-sim> ${difficulty} --seed 1)
+  set_tests_properties(bot.${difficulty} PROPERTIES LABELS sim TIMEOUT 600)
+endforeach()
