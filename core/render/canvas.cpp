@@ -9,6 +9,12 @@ Rect Rect::intersect(const Rect& o) const {
   return Rect{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
 }
 
+Rect Rect::unite(const Rect& o) const {
+  if (empty()) return o;
+  if (o.empty()) return *this;
+  return Rect{std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
 int to_px(float twips, int scale) {
   // Clamped so that a control parked far off the screen cannot overflow.
   const double px = std::floor(static_cast<double>(twips) * scale / 15.0);

@@ -10,20 +10,10 @@
 
 namespace render {
 
-// Half-open pixel rectangle [x0, x1) x [y0, y1).
-struct Rect {
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool empty() const { return x1 <= x0 || y1 <= y0; }
-  int width() const { return x1 - x0; }
-  int height() const { return y1 - y0; }
-  Rect intersect(const Rect& o) const;
-  Rect inset(int d) const { return Rect{x0 + d, y0 + d, x1 - d, y1 - d}; }
-  bool operator==(const Rect&) const = default;
-};
-
 int to_px(float twips, int scale);
 Rect twips_rect(float left, float top, float width, float height, int scale);
-inline Rect frame_rect(const Frame& f) { return Rect{0, 0, f.width, f.height}; }
+// The part of the frame drawing may touch: the frame within its clip.
+inline Rect frame_rect(const Frame& f) { return Rect{0, 0, f.width, f.height}.intersect(f.clip); }
 
 // Fills `r` (clipped to the frame) with one pixel value.
 void fill(Frame& f, Rect r, uint32_t pixel);

@@ -8,28 +8,15 @@
 
 #include "core/render/colours.h"
 #include "core/render/controls_draw.h"
+#include "core/render/footprint.h"
 #include "core/render/pictures.h"
 
 namespace render {
 
 namespace {
 
-// A box covers every pixel it touches, at least one: a bar thinner than a
-// pixel still shows as a one-pixel line.
-std::pair<int, int> box_span(float a, float b, int scale) {
-  const double lo = std::min(a, b) * static_cast<double>(scale) / 15.0;
-  const double hi = std::max(a, b) * static_cast<double>(scale) / 15.0;
-  const int first = static_cast<int>(std::clamp(std::floor(lo), -1e7, 1e7));
-  const int end = static_cast<int>(std::clamp(std::ceil(hi), -1e7, 1e7));
-  return {first, std::max(end, first + 1)};
-}
-
 void draw_boxes(Frame& f, const forms::Surface& surface, int scale) {
-  for (const forms::Box& b : surface.boxes) {
-    const auto [x0, x1] = box_span(b.x1, b.x2, scale);
-    const auto [y0, y1] = box_span(b.y1, b.y2, scale);
-    fill(f, Rect{x0, y0, x1, y1}, colour_pixel(b.colour));
-  }
+  for (const forms::Box& b : surface.boxes) fill(f, box_rect(b, scale), colour_pixel(b.colour));
 }
 
 void draw_background(Frame& f, const forms::ScreenDesign& d, int scale) {
@@ -41,9 +28,21 @@ void draw_background(Frame& f, const forms::ScreenDesign& d, int scale) {
 
 }  // namespace
 
-void render_screen(forms::Screen& screen, int scale, TextRasterizer& text, Frame& out) {
+Rect client_rect(const forms::Screen& screen, int scale) {
   const forms::ScreenDesign& d = screen.design();
-  out.resize(to_px(d.client_width, scale), to_px(d.client_height, scale));
+  return Rect{0, 0, to_px(d.client_width, scale), to_px(d.client_height, scale)};
+}
+
+void render_screen(forms::Screen& screen, int scale, TextRasterizer& text, Frame& out) {
+  const Rect whole = client_rect(screen, scale);
+  out.resize(whole.x1, whole.y1);
+  render_region(screen, scale, text, out, whole);
+}
+
+void render_region(forms::Screen& screen, int scale, TextRasterizer& text, Frame& out, Rect region) {
+  const Rect whole{0, 0, out.width, out.height};
+  out.clip = region.intersect(whole);
+  const forms::ScreenDesign& d = screen.design();
   draw_background(out, d, scale);
 
   std::vector<forms::ControlRef> controls;
@@ -54,7 +53,7 @@ void render_screen(forms::Screen& screen, int scale, TextRasterizer& text, Frame
   for (auto id = stacking.rbegin(); id != stacking.rend(); ++id) {
     const auto c = std::find_if(controls.begin(), controls.end(),
                                 [&](const forms::ControlRef& ref) { return ref.id == *id; });
-    if (c == controls.end()) continue;
+    if (c == controls.end() || footprint(*c, scale, out.height).intersect(out.clip).empty()) continue;
     std::visit(
         [&](auto* p) {
           using T = std::remove_pointer_t<decltype(p)>;
@@ -70,6 +69,7 @@ void render_screen(forms::Screen& screen, int scale, TextRasterizer& text, Frame
   // Buttons and text boxes are windows: always in front.
   const auto focus = screen.focus();
   for (const forms::ControlRef& c : controls) {
+    if (footprint(c, scale, out.height).intersect(out.clip).empty()) continue;
     std::visit(
         [&](auto* p) {
           using T = std::remove_pointer_t<decltype(p)>;
@@ -79,6 +79,7 @@ void render_screen(forms::Screen& screen, int scale, TextRasterizer& text, Frame
         },
         c.ptr);
   }
+  out.clip = whole;
 }
 
 }  // namespace render

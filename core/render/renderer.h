@@ -8,8 +8,16 @@
 
 namespace render {
 
+// The client area of the screen in pixels at scale S: the frame's size.
+Rect client_rect(const forms::Screen& screen, int scale);
+
 // Background colour or picture, windowless controls back to front by the
 // screen's stacking table, the box surface, then buttons and text boxes.
 void render_screen(forms::Screen& screen, int scale, TextRasterizer& text, Frame& out);
+
+// Draws only `region` of a frame that already holds this screen at this
+// scale, exactly as a whole render would leave those pixels; the rest of the
+// frame stays as it was.
+void render_region(forms::Screen& screen, int scale, TextRasterizer& text, Frame& out, Rect region);
 
 }  // namespace render

@@ -26,7 +26,7 @@ void ScreenWindows::sync() {
     auto w = std::make_unique<Window>(d.caption, pixels(d.client_width, scale_), pixels(d.client_height, scale_),
                                       d.icon ? d.icon : program_icon_);
     opened.push_back(w.get());
-    entries_.push_back(Entry{s, std::move(w), 0});
+    entries_.push_back(Entry{s, std::move(w), 0, {}, {}});
   }
   std::erase_if(entries_, [](const Entry& e) { return !e.screen->visible(); });
   for (Window* w : opened) w->raise();
@@ -36,8 +36,18 @@ void ScreenWindows::paint() {
   const uint64_t generation = rt_.generation();
   for (Entry& e : entries_) {
     if (e.painted_generation == generation && !e.window->needs_repaint) continue;
-    render::render_screen(*e.screen, scale_, text_, frame_);
-    e.window->present(frame_);
+    const render::Rect whole = render::client_rect(*e.screen, scale_);
+    if (e.frame.width != whole.x1 || e.frame.height != whole.y1) {
+      e.frame.resize(whole.x1, whole.y1);
+      e.damage.forget();
+    }
+    const auto damaged = e.damage.update(*e.screen, scale_, whole);
+    for (const render::Rect& r : damaged) render::render_region(*e.screen, scale_, text_, e.frame, r);
+    // The window system lost the window's pixels: all of them go again.
+    if (e.window->needs_repaint)
+      e.window->present(e.frame);
+    else
+      e.window->present(e.frame, damaged);
     e.painted_generation = generation;
   }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/forms/runtime.h"
+#include "core/render/damage.h"
 #include "core/render/frame.h"
 #include "core/render/text.h"
 #include "platform/sdl/window.h"
@@ -35,6 +36,9 @@ class ScreenWindows {
     forms::Screen* screen;
     std::unique_ptr<Window> window;
     uint64_t painted_generation;
+    // What the window shows, kept so that a step redraws only what changed.
+    render::Frame frame;
+    render::DamageTracker damage;
   };
 
   forms::Runtime& rt_;
@@ -42,7 +46,6 @@ class ScreenWindows {
   render::TextRasterizer& text_;
   const forms::Picture* program_icon_;
   std::vector<Entry> entries_;
-  render::Frame frame_;  // reused, so painting allocates nothing after the first time
 };
 
 }  // namespace live

@@ -25,30 +25,44 @@ Window::~Window() { SDL_DestroyWindow(window_); }
 
 void Window::raise() { SDL_RaiseWindow(window_); }
 
-void Window::present(const render::Frame& frame) {
+void Window::present(const render::Frame& frame) { present(frame, {render::Rect{0, 0, frame.width, frame.height}}); }
+
+void Window::present(const render::Frame& frame, const std::vector<render::Rect>& regions) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return;
   // Normally the sizes agree; a window manager that forced another size gets
   // the frame's top-left part, or black around it.
-  const int w = std::min(frame.width, surface->w);
-  const int h = std::min(frame.height, surface->h);
-  if (w < surface->w || h < surface->h) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-  if (w > 0 && h > 0) {
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    const int frame_pitch = frame.width * static_cast<int>(sizeof(uint32_t));
-    const uint32_t format = surface->format->format;
+  const render::Rect fits{0, 0, std::min(frame.width, surface->w), std::min(frame.height, surface->h)};
+  const bool whole = regions.size() == 1 && regions[0] == render::Rect{0, 0, frame.width, frame.height};
+  if (whole && (fits.x1 < surface->w || fits.y1 < surface->h))
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  std::vector<SDL_Rect> updated;
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  const uint32_t format = surface->format->format;
+  for (const render::Rect& region : regions) {
+    const render::Rect r = region.intersect(fits);
+    if (r.empty()) continue;
+    const uint32_t* from = frame.pixels.data() + static_cast<size_t>(r.y0) * frame.width + r.x0;
+    uint8_t* to = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(r.y0) * surface->pitch + r.x0 * 4;
     if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
       // The usual X11 surface has the frame's own layout: rows copy as they are.
-      for (int y = 0; y < h; ++y)
-        std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
-                    frame.pixels.data() + static_cast<size_t>(y) * frame.width, static_cast<size_t>(w) * 4);
+      for (int y = 0; y < r.height(); ++y)
+        std::memcpy(to + static_cast<size_t>(y) * surface->pitch, from + static_cast<size_t>(y) * frame.width,
+                    static_cast<size_t>(r.width()) * 4);
     } else {
-      SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, frame.pixels.data(), frame_pitch, format, surface->pixels,
+      SDL_ConvertPixels(r.width(), r.height(), SDL_PIXELFORMAT_ARGB8888, from,
+                        frame.width * static_cast<int>(sizeof(uint32_t)), format,
+                        static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(r.y0) * surface->pitch +
+                            r.x0 * surface->format->BytesPerPixel,
                         surface->pitch);
     }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    updated.push_back(SDL_Rect{r.x0, r.y0, r.width(), r.height()});
   }
-  SDL_UpdateWindowSurface(window_);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (whole)
+    SDL_UpdateWindowSurface(window_);
+  else if (!updated.empty())
+    SDL_UpdateWindowSurfaceRects(window_, updated.data(), static_cast<int>(updated.size()));
   needs_repaint = false;
 }
 

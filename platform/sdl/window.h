@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/forms/picture.h"
 #include "core/render/frame.h"
@@ -29,6 +30,9 @@ class Window {
   // Copies the frame into the window's surface and shows it. The frame is
   // already at window size, since S is an integer.
   void present(const render::Frame& frame);
+  // Copies only these regions of the frame to the window, and tells the
+  // window system only about them.
+  void present(const render::Frame& frame, const std::vector<render::Rect>& regions);
 
   // Set when the window system lost what was shown (exposed, restored, ...).
   bool needs_repaint = true;

@@ -1,0 +1,36 @@
+// Which parts of a screen's last frame went stale. The live front end redraws
+// and presents only those, so a stage step costs the few sprites that moved
+// rather than the whole window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/forms/screen.h"
+#include "core/render/frame.h"
+
+namespace render {
+
+class DamageTracker {
+ public:
+  // The regions of a frame that last showed this screen at this scale which
+  // must be drawn again now; the whole frame the first time, after forget(),
+  // or when the screen, its scale or its set of controls changed.
+  std::vector<Rect> update(forms::Screen& screen, int scale, const Rect& whole);
+  // The next update marks the whole frame.
+  void forget() { valid_ = false; }
+
+ private:
+  struct Look {
+    Rect where;
+    std::string what;  // every property the renderer reads, as bytes
+  };
+
+  bool valid_ = false;
+  const forms::Screen* screen_ = nullptr;
+  int scale_ = 0;
+  size_t boxes_ = 0;
+  std::vector<Look> looks_;
+};
+
+}  // namespace render

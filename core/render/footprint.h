@@ -1,0 +1,20 @@
+// Where on the frame a control or a box can leave pixels: what the renderer
+// skips when it lies outside the region being redrawn, and what the damage
+// tracker marks when the control changes.
+#pragma once
+
+#include "core/forms/controls.h"
+#include "core/forms/surface.h"
+#include "core/render/frame.h"
+
+namespace render {
+
+// The pixels the control may touch at scale S in a frame `frame_height`
+// pixels tall; empty for a hidden control or a timer.
+Rect footprint(const forms::ControlRef& control, int scale, int frame_height);
+
+// A box covers every pixel it touches, at least one: a bar thinner than a
+// pixel still shows as a one-pixel line.
+Rect box_rect(const forms::Box& box, int scale);
+
+}  // namespace render

@@ -1,0 +1,66 @@
+// Redrawing only the damaged regions must leave exactly the frame a whole
+// render gives, step after step through a real game, while redrawing little.
+#include <gtest/gtest.h>
+
+#include "core/render/damage.h"
+#include "core/render/renderer.h"
+#include "platform/text/ttf_text.h"
+#include "support/harness.h"
+
+namespace {
+
+struct Painter {
+  render::TextRasterizer& text;
+  int scale;
+  render::Frame frame;
+  render::DamageTracker damage;
+  long long redrawn = 0;  // pixels redrawn in all
+
+  void paint(forms::Screen& screen) {
+    const render::Rect whole = render::client_rect(screen, scale);
+    if (frame.width != whole.x1 || frame.height != whole.y1) {
+      frame.resize(whole.x1, whole.y1);
+      damage.forget();
+    }
+    for (const render::Rect& r : damage.update(screen, scale, whole)) {
+      render::render_region(screen, scale, text, frame, r);
+      redrawn += r.area();
+    }
+  }
+};
+
+}  // namespace
+
+TEST(Damage, IncrementalFramesMatchWholeRendersThroughAGame) {
+  std::string error;
+  auto text = text::open_ttf_text(error);
+  ASSERT_TRUE(text) << error;
+  Harness h(0, 5);
+  Painter painter{*text, 2};
+  long long stage_steps = 0, stage_redrawn = 0;
+  // Title, story with Skip, blinds, a stage with lunges and walking, the fade
+  // and the result screen: every kind of change the game makes.
+  const int keys[] = {90, 39, 0, 90, 0, 88, 0, 0, 88, 39, 65, 65, 37, 90};
+  for (int step = 0; step < 900 && !h.game.rt.ended(); ++step) {
+    if (step == 2) h.game.rt.key_down(forms::key::space);
+    if (step == 30) h.game.rt.click(h.game.form1, {"Command1"});
+    forms::Screen* screen = h.game.rt.on_view();
+    if (screen == &h.game.form2 && step % 7 == 0) h.game.rt.key_down(keys[(step / 7) % std::size(keys)]);
+    h.wait(17);
+    screen = h.game.rt.on_view();
+    if (!screen) break;
+    const long long before = painter.redrawn;
+    painter.paint(*screen);
+    if (screen == &h.game.form2) {
+      ++stage_steps;
+      stage_redrawn += painter.redrawn - before;
+    }
+    render::Frame whole;
+    render::render_screen(*screen, painter.scale, *text, whole);
+    ASSERT_EQ(painter.frame.pixels, whole.pixels) << "step " << step << " on " << screen->name();
+  }
+  ASSERT_GT(stage_steps, 100);
+  // A stage step redraws a small part of the window on average.
+  const long long stage_area = static_cast<long long>(painter.frame.width) * painter.frame.height;
+  EXPECT_LT(stage_redrawn / stage_steps, stage_area / 3);
+}
