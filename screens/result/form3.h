@@ -19,11 +19,11 @@ struct Form3Controls {
                          .Caption = "やめる", .TabIndex = 0};
   std::array<forms::Image, 2> Image1{
       forms::Image{.Left = 240, .Top = 480, .Width = 2040, .Height = 1200,
-                   .Picture = assets::find("word_your")},
+                   .Picture = &assets::picture("word_your")},
       forms::Image{.Left = 2400, .Top = 480, .Width = 2040, .Height = 1200,
-                   .Picture = assets::find("word_died")}};
+                   .Picture = &assets::picture("word_died")}};
   forms::Image Image2{.Left = 1200, .Top = 1560, .Width = 2175, .Height = 1095,
-                      .Picture = assets::find("man_fallen")};
+                      .Picture = &assets::picture("man_fallen")};
 
   template <typename V>
   void visit(V&& v) {

@@ -13,12 +13,12 @@ namespace stage_design {
 
 inline forms::Image enemy(float left) {
   return forms::Image{.Left = left, .Top = 1800, .Width = 720, .Height = 720,
-                      .Picture = assets::find("enemy_stand")};
+                      .Picture = &assets::picture("enemy_stand")};
 }
 
 inline forms::Image door(float left) {
   return forms::Image{.Left = left, .Top = 240, .Width = 840, .Height = 2415,
-                      .Picture = assets::find("door_crossed")};
+                      .Picture = &assets::picture("door_crossed")};
 }
 
 // The holders sit below the client area in two rows, eight to a row.
@@ -26,7 +26,7 @@ inline forms::Image holder(int n, const char* picture) {
   const float left = static_cast<float>(120 + 480 * (n % 8));
   const float top = n < 8 ? 2880.0f : 3360.0f;
   return forms::Image{.Left = left, .Top = top, .Width = 495, .Height = 495,
-                      .Picture = picture ? assets::find(picture) : nullptr,
+                      .Picture = picture ? &assets::picture(picture) : nullptr,
                       .BorderStyle = forms::Border::single};
 }
 
@@ -68,9 +68,9 @@ struct Form2Controls {
                       .BackColor = forms::RGB(255, 255, 0), .ForeColor = 0,
                       .BorderStyle = forms::Border::single};
   forms::Image MY0{.Left = 3600, .Top = 1800, .Width = 720, .Height = 720,
-                   .Picture = assets::find("man_walk_right_1")};
+                   .Picture = &assets::picture("man_walk_right_1")};
   forms::Image boxs{.Left = 3360, .Top = 840, .Width = 720, .Height = 720,
-                    .Picture = assets::find("go_sign"), .Stretch = false};
+                    .Picture = &assets::picture("go_sign"), .Stretch = false};
   // Caption and background come from HYO before the screen is first drawn.
   forms::Label Lab{.Left = 0, .Top = 0, .Width = 4215, .Height = 255, .BackColor = 0,
                    .ForeColor = forms::RGB(255, 255, 255), .BorderStyle = forms::Border::single,

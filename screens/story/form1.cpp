@@ -15,7 +15,7 @@ const forms::ScreenDesign& Form1::design() const {
                                      .client_width = 4635,
                                      .client_height = 3510,
                                      // BackColor stays the default: the application workspace colour
-                                     .picture = assets::find("story_backdrop")};
+                                     .picture = &assets::picture("story_backdrop")};
   return d;
 }
 

@@ -15,7 +15,7 @@ namespace story_design {
 // A sprite holder: a bordered image below the client area, never moved.
 inline forms::Image holder(float left, float top, std::string_view picture, float size = 495) {
   return forms::Image{.Left = left, .Top = top, .Width = size, .Height = size,
-                      .Picture = assets::find(picture), .BorderStyle = forms::Border::single};
+                      .Picture = &assets::picture(picture), .BorderStyle = forms::Border::single};
 }
 }  // namespace story_design
 
@@ -24,11 +24,11 @@ struct Form1Controls {
   forms::Timer Timer1{.Enabled = true, .Interval = 15};
   forms::Timer Timer2{.Enabled = false, .Interval = 100};
   forms::Image Image1{.Left = 3360, .Top = 600, .Width = 1080, .Height = 1080, .Visible = false,
-                      .Picture = assets::find("go_sign")};
+                      .Picture = &assets::picture("go_sign")};
   forms::Image sds{.Left = 4560, .Top = 1920, .Width = 1425, .Height = 1440,
-                   .Picture = assets::find("enemy_stride")};
+                   .Picture = &assets::picture("enemy_stride")};
   forms::Image aa00{.Left = 1320, .Top = 1080, .Width = 975, .Height = 975, .Visible = false,
-                    .Picture = assets::find("roll_balloon")};
+                    .Picture = &assets::picture("roll_balloon")};
   std::array<forms::Image, 12> sd{
       story_design::holder(0, 3840, "man_walk_left_1", 500),
       story_design::holder(480, 3840, "man_walk_left_2"),
@@ -43,7 +43,7 @@ struct Form1Controls {
       story_design::holder(960, 4320, "enemy_stride"),
       story_design::holder(1440, 4320, "enemy_stand")};
   forms::Image aa{.Left = 3360, .Top = 1920, .Width = 1320, .Height = 1440,
-                  .Picture = assets::find("man_walk_left_1")};
+                  .Picture = &assets::picture("man_walk_left_1")};
 
   template <typename V>
   void visit(V&& v) {

@@ -16,7 +16,7 @@ const forms::ScreenDesign& Form4::design() const {
                                      .client_width = 4680,
                                      .client_height = 3465,
                                      .BackColor = forms::RGB(0, 128, 0),
-                                     .icon = assets::find("title_icon")};
+                                     .icon = &assets::picture("title_icon")};
   return d;
 }
 
