@@ -13,7 +13,12 @@ foreach(dir IN LISTS ZAPPOLO_TEST_DIRS)
   add_executable(test_${area} ${sources})
   target_include_directories(test_${area} PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
   target_link_libraries(test_${area} PRIVATE zappolo_game zappolo_render zappolo_text GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(test_${area} PROPERTIES LABELS unit ENVIRONMENT "SDL_VIDEODRIVER=dummy"
+  # tests/unit/soak holds the long random runs: label them apart.
+  set(label unit)
+  if(area STREQUAL "soak")
+    set(label soak)
+  endif()
+  gtest_discover_tests(test_${area} PROPERTIES LABELS ${label} ENVIRONMENT "SDL_VIDEODRIVER=dummy"
                        DISCOVERY_TIMEOUT 60)
 endforeach()
 
