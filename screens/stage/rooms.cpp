@@ -67,6 +67,7 @@ void Form2::stage_clear_tick() {
   }
   Fade = static_cast<int16_t>(Fade + 5);
   if (Fade < 90) return;
+  // Through the saturating 32-bit conversion; the score never gets near 2^31.
   m.Score = forms::CLng(static_cast<double>(m.Score) + m.Stage * 1000);
   m.Stage = static_cast<int16_t>(m.Stage + 1);
   reload();
