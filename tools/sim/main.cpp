@@ -1,7 +1,6 @@
 // zappolo-sim: the real game with no window, on a virtual millisecond clock,
 // driven by a script. Its output is a contract for tests and tools.
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -16,14 +15,15 @@ int usage() {
   return 2;
 }
 
+// Digits only, any leading zeros; the bound is on the value.
 bool parse_u32(const char* s, uint32_t& out) {
-  if (!*s || std::strlen(s) > 10) return false;
+  if (!*s) return false;
   uint64_t v = 0;
   for (const char* p = s; *p; ++p) {
     if (*p < '0' || *p > '9') return false;
     v = v * 10 + static_cast<uint64_t>(*p - '0');
+    if (v > 0xFFFFFFFFull) return false;
   }
-  if (v > 0xFFFFFFFFull) return false;
   out = static_cast<uint32_t>(v);
   return true;
 }

@@ -26,15 +26,16 @@ std::vector<std::string> words_of(const std::string& line) {
   return out;
 }
 
-// A whole number from 0 to max, digits only.
+// A whole number from 0 to max, digits only; leading zeros are allowed, as
+// many as the writer likes, since the bound is on the value.
 std::optional<uint64_t> whole(const std::string& s, uint64_t max) {
-  if (s.empty() || s.size() > 12) return std::nullopt;
+  if (s.empty()) return std::nullopt;
   uint64_t v = 0;
   for (char c : s) {
     if (c < '0' || c > '9') return std::nullopt;
-    v = v * 10 + static_cast<uint64_t>(c - '0');
+    v = v * 10 + static_cast<uint64_t>(c - '0');  // max is far below 2^64 / 10: no overflow
+    if (v > max) return std::nullopt;
   }
-  if (v > max) return std::nullopt;
   return v;
 }
 
