@@ -1,7 +1,6 @@
 #include "core/render/footprint.h"
 
 #include <algorithm>
-#include <cmath>
 #include <type_traits>
 #include <utility>
 
@@ -11,12 +10,11 @@ namespace render {
 
 namespace {
 
+// Corners land on pixels as every twip position does; at least S pixels,
+// one pixel of the design, so a thin bar looks the same at every scale.
 std::pair<int, int> box_span(float a, float b, int scale) {
-  const double lo = std::min(a, b) * static_cast<double>(scale) / 15.0;
-  const double hi = std::max(a, b) * static_cast<double>(scale) / 15.0;
-  const int first = static_cast<int>(std::clamp(std::floor(lo), -1e7, 1e7));
-  const int end = static_cast<int>(std::clamp(std::ceil(hi), -1e7, 1e7));
-  return {first, std::max(end, first + 1)};
+  const int first = to_px(std::min(a, b), scale);
+  return {first, std::max(to_px(std::max(a, b), scale), first + scale)};
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ namespace render {
 // pixels tall; empty for a hidden control or a timer.
 Rect footprint(const forms::ControlRef& control, int scale, int frame_height);
 
-// A box covers every pixel it touches, at least one: a bar thinner than a
-// pixel still shows as a one-pixel line.
+// A box runs from the pixel one corner lands on to the pixel the other lands
+// on, and is at least one pixel of the design (S of the frame) across: a bar
+// thinner than a pixel shows as a one-pixel line at every scale.
 Rect box_rect(const forms::Box& box, int scale);
 
 }  // namespace render

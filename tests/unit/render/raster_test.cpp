@@ -67,6 +67,28 @@ TEST(Boxes, AreClippedAndDrawnOverTheWindowlessControls) {
   EXPECT_EQ(colour_at(b.frame, 8, 8), RGB(0, 255, 0));
 }
 
+TEST(Boxes, ABarThinnerThanAPixelIsOnePixelThickAtEveryScale) {
+  // The blinds' bars: 10 twips tall, from anywhere within a pixel; the top
+  // lands where every twip position does, floor(t x S / 15).
+  struct Case {
+    float top;
+    int scale;
+    int first_row;
+  };
+  const Case cases[] = {{0, 1, 0},  {20, 1, 1}, {40, 1, 2},  {70, 1, 4},  {100, 1, 6},
+                        {0, 3, 0},  {20, 3, 4}, {40, 3, 8},  {70, 3, 14}, {100, 3, 20}};
+  for (const auto& c : cases) {
+    Bench b;
+    b.screen.box(0, c.top, 150, c.top + 10, RGB(0, 0, 0));
+    render::render_screen(b.screen, c.scale, b.text, b.frame);
+    for (int y = 0; y < b.frame.height; ++y) {
+      const bool in_bar = y >= c.first_row && y < c.first_row + c.scale;
+      EXPECT_EQ(colour_at(b.frame, 1, y), in_bar ? 0 : RGB(255, 255, 255))
+          << "top " << c.top << " at scale " << c.scale << ", row " << y;
+    }
+  }
+}
+
 TEST(Clipping, ControlsBesideTheClientAreaLeaveItAlone) {
   Bench b;
   // Beside the screen on each side, overlapping it only in the other axis.
