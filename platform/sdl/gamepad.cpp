@@ -21,6 +21,16 @@ std::optional<int> key_for_button(int sdl_button) {
   }
 }
 
+Gamepads::Gamepads() { SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0"); }
+
+void Gamepads::update() { SDL_GameControllerUpdate(); }
+
+int Gamepads::wait_limit_ms() const {
+  // 10 ms keeps a button press within a fifth of a game step; with no pad,
+  // a plugged-in one is looked for as often as SDL itself would.
+  return pads_.empty() ? 3000 : 10;
+}
+
 std::optional<int> Gamepads::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_CONTROLLERDEVICEADDED:

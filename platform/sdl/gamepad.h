@@ -1,6 +1,12 @@
 // Game controllers as a second keyboard: the d-pad walks, A lunges, B steps
 // into or out of a stall, Start pauses. Pads may come and go while the game
 // runs. The live loop hands every event here first.
+//
+// SDL left to itself polls every millisecond while any joystick is plugged
+// in, which costs a few per cent of a core on a screen that waits. So the
+// pads are read here instead: the loop calls update() before each wait and
+// bounds the wait by wait_limit_ms(), and keys and the mouse still wake it
+// at once.
 #pragma once
 
 #include <SDL.h>
@@ -13,7 +19,7 @@ namespace live {
 
 class Gamepads {
  public:
-  Gamepads() = default;
+  Gamepads();
   Gamepads(const Gamepads&) = delete;
   Gamepads& operator=(const Gamepads&) = delete;
 
@@ -21,6 +27,12 @@ class Gamepads {
   // ones present at start as plugged in too). Returns the key code a button
   // press stands for, if it stands for one.
   std::optional<int> handle(const SDL_Event& e);
+
+  // Reads the pads and notices pads plugged in or out; what changed arrives
+  // as events.
+  void update();
+  // How long the loop may sleep before the pads must be read again.
+  int wait_limit_ms() const;
 
  private:
   struct Closer {

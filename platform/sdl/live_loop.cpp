@@ -1,7 +1,6 @@
 #include "platform/sdl/live_loop.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "platform/sdl/gamepad.h"
 #include "platform/sdl/help_window.h"
@@ -43,13 +42,16 @@ class Loop {
   }
 
  private:
-  // Sleeps until an event arrives or the earliest timer falls due.
+  // Sleeps until an event arrives, the earliest timer falls due or the pads
+  // must be read again.
   bool wait(SDL_Event& e) {
-    const auto due = rt_.next_due();
-    if (!due) return SDL_WaitEvent(&e) == 1;
-    const uint64_t now = clock_.now_ms();
-    const uint64_t ms = *due > now ? *due - now : 0;
-    return SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint64_t>(ms, INT_MAX))) == 1;
+    pads_.update();
+    uint64_t ms = static_cast<uint64_t>(pads_.wait_limit_ms());
+    if (const auto due = rt_.next_due()) {
+      const uint64_t now = clock_.now_ms();
+      ms = std::min(ms, *due > now ? *due - now : 0);
+    }
+    return SDL_WaitEventTimeout(&e, static_cast<int>(ms)) == 1;
   }
 
   void dispatch(const SDL_Event& e) {
