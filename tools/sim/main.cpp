@@ -15,17 +15,10 @@ int usage() {
   return 2;
 }
 
-// Digits only, any leading zeros; the bound is on the value.
 bool parse_u32(const char* s, uint32_t& out) {
-  if (!*s) return false;
-  uint64_t v = 0;
-  for (const char* p = s; *p; ++p) {
-    if (*p < '0' || *p > '9') return false;
-    v = v * 10 + static_cast<uint64_t>(*p - '0');
-    if (v > 0xFFFFFFFFull) return false;
-  }
-  out = static_cast<uint32_t>(v);
-  return true;
+  const auto v = sim::whole(s, 0xFFFFFFFFull);
+  if (v) out = static_cast<uint32_t>(*v);
+  return v.has_value();
 }
 
 }  // namespace

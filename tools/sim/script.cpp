@@ -15,19 +15,6 @@
 
 namespace sim {
 
-namespace {
-
-constexpr uint64_t kMaxWhole = 2147483647;
-
-std::vector<std::string> words_of(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
-
-// A whole number from 0 to max, digits only; leading zeros are allowed, as
-// many as the writer likes, since the bound is on the value.
 std::optional<uint64_t> whole(const std::string& s, uint64_t max) {
   if (s.empty()) return std::nullopt;
   uint64_t v = 0;
@@ -37,6 +24,17 @@ std::optional<uint64_t> whole(const std::string& s, uint64_t max) {
     if (v > max) return std::nullopt;
   }
   return v;
+}
+
+namespace {
+
+constexpr uint64_t kMaxWhole = 2147483647;
+
+std::vector<std::string> words_of(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
 }
 
 // A decimal number: optional sign, digits with an optional fraction, an

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/forms/virtual_driver.h"
@@ -11,6 +12,10 @@
 #include "screens/game.h"
 
 namespace sim {
+
+// A whole number from 0 to max, digits only; leading zeros are allowed, as
+// many as the writer likes, since the bound is on the value.
+std::optional<uint64_t> whole(const std::string& s, uint64_t max);
 
 class Session {
  public:
