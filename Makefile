@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN ?= build-asan
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build asan run test bench contact-sheet clean
+.PHONY: deps build asan run test bench contact-sheet clean format format-check
 
 deps:
 	@scripts/install-deps
@@ -34,3 +34,14 @@ contact-sheet: build
 
 clean:
 	rm -rf $(BUILD) $(ASAN)
+
+# Formatting: Debian 12's own clang-format, called by its versioned name,
+# since other versions lay out requires clauses differently.
+CLANG_FORMAT ?= clang-format-14
+FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h')
+
+format: deps
+	@$(CLANG_FORMAT) -i $(FORMAT_FILES)
+
+format-check: deps
+	@$(CLANG_FORMAT) --dry-run -Werror $(FORMAT_FILES)

@@ -1,9 +1,10 @@
 #include "assets/xpm.h"
 
+#include <strings.h>
+
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
 
 namespace assets {
 
@@ -38,8 +39,8 @@ bool parse_xpm(std::string_view name, std::span<const char* const> lines, forms:
   };
   if (lines.empty()) return fail("empty");
   int w = 0, h = 0, ncolours = 0, cpp = 0;
-  if (std::sscanf(lines[0], "%d %d %d %d", &w, &h, &ncolours, &cpp) != 4 || cpp != 1 || w <= 0 ||
-      h <= 0 || ncolours <= 0)
+  if (std::sscanf(lines[0], "%d %d %d %d", &w, &h, &ncolours, &cpp) != 4 || cpp != 1 || w <= 0 || h <= 0 ||
+      ncolours <= 0)
     return fail("bad header");
   if (lines.size() != static_cast<size_t>(1 + ncolours + h)) return fail("wrong number of lines");
   bool known = false;
@@ -64,7 +65,8 @@ bool parse_xpm(std::string_view name, std::span<const char* const> lines, forms:
   out.pixels.assign(static_cast<size_t>(w) * h, 0);
   for (int y = 0; y < h; ++y) {
     const char* row = lines[1 + ncolours + y];
-    if (std::strlen(row) != static_cast<size_t>(w)) return fail("row " + std::to_string(y) + " has the wrong width");
+    if (std::strlen(row) != static_cast<size_t>(w))
+      return fail("row " + std::to_string(y) + " has the wrong width");
     for (int x = 0; x < w; ++x) {
       const int index = map[static_cast<unsigned char>(row[x])];
       if (index == -2) return fail("row " + std::to_string(y) + " uses an undeclared colour");

@@ -25,10 +25,13 @@ struct Image {
   float Left = 0, Top = 0, Width = 0, Height = 0;
   bool Visible = true;
   const forms::Picture* Picture = nullptr;  // nullptr shows nothing
-  bool Stretch = true;               // off: the picture at natural size
+  bool Stretch = true;                      // off: the picture at natural size
   Border BorderStyle = Border::none;
   // Move to a Left and Top.
-  void Move(float left, float top) { Left = left; Top = top; }
+  void Move(float left, float top) {
+    Left = left;
+    Top = top;
+  }
 };
 
 struct Label {
@@ -51,9 +54,9 @@ struct Shape {
   float Left = 0, Top = 0, Width = 0, Height = 0;
   bool Visible = true;
   int32_t FillColor = 0;
-  bool Filled = true;        // FillStyle solid
-  bool Outlined = false;     // BorderStyle: no outline in this game
-  int DrawMode = 13;         // 13 copy pen; 14 merge pen not: fill | ~destination
+  bool Filled = true;     // FillStyle solid
+  bool Outlined = false;  // BorderStyle: no outline in this game
+  int DrawMode = 13;      // 13 copy pen; 14 merge pen not: fill | ~destination
 };
 
 struct TextBox {

@@ -32,9 +32,7 @@ inline int32_t CLng(double v) { return round_even<int32_t>(v); }
 inline double Int(double v) { return std::floor(v); }
 
 // Str: decimal text with a leading blank for n >= 0 (the sign position).
-inline std::string Str(long long n) {
-  return n >= 0 ? " " + std::to_string(n) : std::to_string(n);
-}
+inline std::string Str(long long n) { return n >= 0 ? " " + std::to_string(n) : std::to_string(n); }
 
 // Colour = R + 256 G + 65536 B; a component above 255 counts as 255 (and one
 // below 0 as 0).

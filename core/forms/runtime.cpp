@@ -80,7 +80,7 @@ void Runtime::Show(Screen& screen) {
     screen.on_load();
     sync_timers();
     if (!screen.loaded() || ended_) return;  // Load unloaded it or ended the program
-    give_first_focus(screen);  // as the screen comes on view, after Load
+    give_first_focus(screen);                // as the screen comes on view, after Load
   }
   screen.visible_ = true;
   std::erase(shown_, &screen);

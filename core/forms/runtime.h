@@ -108,7 +108,7 @@ class Runtime {
   uint64_t gated_ticks_ = 0;
   uint64_t generation_ = 0;
   bool changed_nothing_ = false;  // the running event was a dropped tick
-  int depth_ = 0;  // handlers running (a Show inside a handler runs Load inside it)
+  int depth_ = 0;                 // handlers running (a Show inside a handler runs Load inside it)
   struct Capture {
     Screen* screen;
     ControlId id;  // names are the designs' literals, so the view stays valid

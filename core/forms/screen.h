@@ -21,8 +21,8 @@ namespace forms {
 class Runtime;
 
 struct ScreenDesign {
-  std::string_view name;  // design name, e.g. "Form2"
-  std::string caption;    // window caption, UTF-8
+  std::string_view name;    // design name, e.g. "Form2"
+  std::string caption;      // window caption, UTF-8
   float client_width = 0;   // twips
   float client_height = 0;  // twips
   int32_t BackColor = 0x8000000C;

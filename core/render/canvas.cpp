@@ -22,8 +22,7 @@ int to_px(float twips, int scale) {
 }
 
 Rect twips_rect(float left, float top, float width, float height, int scale) {
-  return Rect{to_px(left, scale), to_px(top, scale), to_px(left + width, scale),
-              to_px(top + height, scale)};
+  return Rect{to_px(left, scale), to_px(top, scale), to_px(left + width, scale), to_px(top + height, scale)};
 }
 
 void fill(Frame& f, Rect r, uint32_t pixel) {
@@ -101,8 +100,10 @@ void blend_mask(Frame& f, const TextMask& mask, int x, int y, uint32_t colour, R
     const uint8_t* row = &mask.alpha[static_cast<size_t>(py - y) * mask.width];
     for (int px = r.x0; px < r.x1; ++px) {
       const uint32_t a = row[px - x];
-      if (a == 255) f.at(px, py) = colour;
-      else if (a != 0) f.at(px, py) = mix(f.at(px, py), colour, a);
+      if (a == 255)
+        f.at(px, py) = colour;
+      else if (a != 0)
+        f.at(px, py) = mix(f.at(px, py), colour, a);
     }
   }
 }

@@ -31,7 +31,8 @@ Rect footprint(const forms::ControlRef& control, int scale, int frame_height) {
           if constexpr (std::is_same_v<T, forms::Image>) {
             // Without Stretch the picture shows at its own size.
             if (c->Picture && !c->Stretch)
-              r = r.unite(Rect{r.x0, r.y0, r.x0 + c->Picture->width * scale, r.y0 + c->Picture->height * scale});
+              r = r.unite(
+                  Rect{r.x0, r.y0, r.x0 + c->Picture->width * scale, r.y0 + c->Picture->height * scale});
           }
           if constexpr (std::is_same_v<T, forms::Label>) {
             // A label that grows to fit its text may write below its height.

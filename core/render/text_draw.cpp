@@ -2,8 +2,8 @@
 
 namespace render {
 
-void draw_lines(Frame& f, TextRasterizer& text, const TextBlock& block, Rect box, int top,
-                forms::Align align, Rect clip) {
+void draw_lines(Frame& f, TextRasterizer& text, const TextBlock& block, Rect box, int top, forms::Align align,
+                Rect clip) {
   const int step = text.line_height(*block.font, block.px);
   int y = top;
   for (const std::string& line : *block.lines) {

@@ -18,7 +18,7 @@ struct TextBlock {
 
 // Draws the lines from `top` down, each aligned within [box.x0, box.x1),
 // clipped to `clip`.
-void draw_lines(Frame& f, TextRasterizer& text, const TextBlock& block, Rect box, int top,
-                forms::Align align, Rect clip);
+void draw_lines(Frame& f, TextRasterizer& text, const TextBlock& block, Rect box, int top, forms::Align align,
+                Rect clip);
 
 }  // namespace render

@@ -28,8 +28,8 @@ Char char_at(std::string_view s, size_t i) {
 // Japanese (and other East Asian) text has no blanks and may break anywhere.
 bool breaks_anywhere(char32_t cp) { return cp >= 0x2E80; }
 
-void wrap_paragraph(std::string_view para, int max_width, TextRasterizer& text,
-                    const forms::Font& font, int px, std::vector<std::string>& out) {
+void wrap_paragraph(std::string_view para, int max_width, TextRasterizer& text, const forms::Font& font,
+                    int px, std::vector<std::string>& out) {
   size_t pos = 0;
   while (pos < para.size()) {
     size_t break_at = 0, resume_at = 0;  // last break found on this line, 0: none
@@ -40,7 +40,10 @@ void wrap_paragraph(std::string_view para, int max_width, TextRasterizer& text,
       const Char c = char_at(para, i);
       if (i > pos && (breaks_anywhere(c.cp) || breaks_anywhere(prev))) break_at = resume_at = i;
       if (c.cp == ' ') {
-        if (i > pos) { break_at = i; resume_at = i + 1; }
+        if (i > pos) {
+          break_at = i;
+          resume_at = i + 1;
+        }
       } else if (text.line_width(para.substr(pos, i + c.len - pos), font, px) > max_width) {
         overflow = true;
         break;
@@ -52,7 +55,7 @@ void wrap_paragraph(std::string_view para, int max_width, TextRasterizer& text,
       out.emplace_back(para.substr(pos));
       return;
     }
-    if (break_at == 0) {  // one word wider than the line: cut it where it overflows
+    if (break_at == 0) {                        // one word wider than the line: cut it where it overflows
       if (i == pos) i += char_at(para, i).len;  // at least one character a line
       break_at = resume_at = i;
     }
@@ -70,8 +73,10 @@ std::vector<std::string> layout_lines(std::string_view caption, bool wrap, int m
   while (true) {
     const size_t nl = caption.find_first_of("\r\n", start);
     const std::string_view para = caption.substr(start, nl == std::string_view::npos ? nl : nl - start);
-    if (!wrap || para.empty()) lines.emplace_back(para);
-    else wrap_paragraph(para, max_width, text, font, px, lines);
+    if (!wrap || para.empty())
+      lines.emplace_back(para);
+    else
+      wrap_paragraph(para, max_width, text, font, px, lines);
     if (nl == std::string_view::npos) break;
     start = nl + (caption.compare(nl, 2, "\r\n") == 0 ? 2 : 1);
   }

@@ -10,8 +10,7 @@ namespace render {
 namespace {
 
 // Lines centred vertically in `box`.
-void draw_centred(Frame& f, TextRasterizer& text, const TextBlock& block, Rect box,
-                  forms::Align align) {
+void draw_centred(Frame& f, TextRasterizer& text, const TextBlock& block, Rect box, forms::Align align) {
   const int height = text.line_height(*block.font, block.px) * static_cast<int>(block.lines->size());
   draw_lines(f, text, block, box, box.y0 + (box.height() - height) / 2, align, box);
 }
@@ -34,8 +33,7 @@ void draw_button(Frame& f, const forms::Button& button, bool focused, int scale,
   const int px = font_px(button.Font, scale);
   const auto lines = layout_lines(button.Caption, false, face.width(), text, button.Font, px);
   const int32_t ink = button.Enabled ? sys::button_text : sys::gray_text;
-  draw_centred(f, text, TextBlock{&lines, &button.Font, px, colour_pixel(ink)}, face,
-               forms::Align::center);
+  draw_centred(f, text, TextBlock{&lines, &button.Font, px, colour_pixel(ink)}, face, forms::Align::center);
 }
 
 void draw_text_box(Frame& f, const forms::TextBox& box, int scale, TextRasterizer& text) {

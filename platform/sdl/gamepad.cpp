@@ -9,15 +9,23 @@ namespace live {
 std::optional<int> key_for_button(int sdl_button) {
   // Compared as a plain number: SDL may report buttons newer than its enum.
   switch (sdl_button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return forms::key::left;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return forms::key::right;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return forms::key::left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return forms::key::right;
     // Up and down are "any other key" on the stage: they stop the walk.
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return forms::key::up;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return forms::key::down;
-    case SDL_CONTROLLER_BUTTON_A: return 'Z';
-    case SDL_CONTROLLER_BUTTON_B: return 'X';
-    case SDL_CONTROLLER_BUTTON_START: return 'A';
-    default: return std::nullopt;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return forms::key::up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return forms::key::down;
+    case SDL_CONTROLLER_BUTTON_A:
+      return 'Z';
+    case SDL_CONTROLLER_BUTTON_B:
+      return 'X';
+    case SDL_CONTROLLER_BUTTON_START:
+      return 'A';
+    default:
+      return std::nullopt;
   }
 }
 
@@ -43,7 +51,8 @@ std::optional<int> Gamepads::handle(const SDL_Event& e) {
       return std::nullopt;
     case SDL_CONTROLLERBUTTONDOWN:
       return key_for_button(e.cbutton.button);
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 

@@ -24,9 +24,12 @@ struct Style {
 
 Style style_of(HelpStyle s, int px) {
   switch (s) {
-    case HelpStyle::title: return {&kBoldFont, px * 3 / 2, kTitleInk};
-    case HelpStyle::heading: return {&kBoldFont, px, kHeadingInk};
-    default: return {&kBodyFont, px, kInk};
+    case HelpStyle::title:
+      return {&kBoldFont, px * 3 / 2, kTitleInk};
+    case HelpStyle::heading:
+      return {&kBoldFont, px, kHeadingInk};
+    default:
+      return {&kBodyFont, px, kInk};
   }
 }
 
@@ -123,9 +126,12 @@ bool HelpWindow::handle(const SDL_Event& e) {
     case SDL_TEXTINPUT:
       return owns(e.key.windowID);
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: return owns(e.button.windowID);
-    case SDL_MOUSEMOTION: return owns(e.motion.windowID);
-    case SDL_MOUSEWHEEL: return owns(e.wheel.windowID);
+    case SDL_MOUSEBUTTONUP:
+      return owns(e.button.windowID);
+    case SDL_MOUSEMOTION:
+      return owns(e.motion.windowID);
+    case SDL_MOUSEWHEEL:
+      return owns(e.wheel.windowID);
     case SDL_WINDOWEVENT:
       if (!owns(e.window.windowID)) return false;
       if (e.window.event == SDL_WINDOWEVENT_CLOSE)
@@ -133,7 +139,8 @@ bool HelpWindow::handle(const SDL_Event& e) {
       else if (asks_for_repaint(e.window))
         window_->needs_repaint = true;
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 

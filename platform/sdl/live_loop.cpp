@@ -76,8 +76,11 @@ class Loop {
         if (forms::Screen* s = windows_.screen_of(id)) pointer_.handle(e, rt_, *s);
         return;
       }
-      case SDL_WINDOWEVENT: window_event(e.window); return;
-      default: return;
+      case SDL_WINDOWEVENT:
+        window_event(e.window);
+        return;
+      default:
+        return;
     }
   }
 

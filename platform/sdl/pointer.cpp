@@ -5,10 +5,14 @@ namespace live {
 namespace {
 int design_button(uint8_t sdl_button) {
   switch (sdl_button) {
-    case SDL_BUTTON_LEFT: return forms::mouse::left;
-    case SDL_BUTTON_RIGHT: return forms::mouse::right;
-    case SDL_BUTTON_MIDDLE: return forms::mouse::middle;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+      return forms::mouse::left;
+    case SDL_BUTTON_RIGHT:
+      return forms::mouse::right;
+    case SDL_BUTTON_MIDDLE:
+      return forms::mouse::middle;
+    default:
+      return 0;
   }
 }
 }  // namespace
@@ -38,7 +42,8 @@ bool Pointer::handle(const SDL_Event& e, forms::Runtime& rt, forms::Screen& scre
     case SDL_MOUSEMOTION:
       rt.pointer_move(screen, twips(e.motion.x), twips(e.motion.y), design_buttons(e.motion.state));
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 

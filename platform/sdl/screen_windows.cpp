@@ -20,11 +20,12 @@ void ScreenWindows::sync() {
   // sees the program without a window in a hand-over.
   std::vector<Window*> opened;
   for (forms::Screen* s : rt_.screens()) {
-    const bool has_window = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.screen == s; });
+    const bool has_window =
+        std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.screen == s; });
     if (!s->visible() || has_window) continue;
     const auto& d = s->design();
-    auto w = std::make_unique<Window>(d.caption, pixels(d.client_width, scale_), pixels(d.client_height, scale_),
-                                      d.icon ? d.icon : program_icon_);
+    auto w = std::make_unique<Window>(d.caption, pixels(d.client_width, scale_),
+                                      pixels(d.client_height, scale_), d.icon ? d.icon : program_icon_);
     opened.push_back(w.get());
     entries_.push_back(Entry{s, std::move(w), 0, {}, {}});
   }

@@ -18,7 +18,8 @@ namespace live {
 class ScreenWindows {
  public:
   // `program_icon` goes on every window whose screen has no icon of its own.
-  ScreenWindows(forms::Runtime& rt, int scale, render::TextRasterizer& text, const forms::Picture* program_icon);
+  ScreenWindows(forms::Runtime& rt, int scale, render::TextRasterizer& text,
+                const forms::Picture* program_icon);
 
   // Opens a window for each screen that came on view and closes those of
   // screens that left it; a newly opened window takes the keyboard focus.

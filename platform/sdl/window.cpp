@@ -11,8 +11,8 @@ namespace live {
 Window::Window(const std::string& caption_utf8, int width, int height, const forms::Picture* icon)
     : width_(width), height_(height) {
   // Fixed size and no maximise button: the screens are designed at one size.
-  window_ = SDL_CreateWindow(caption_utf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_SHOWN);
+  window_ = SDL_CreateWindow(caption_utf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, SDL_WINDOW_SHOWN);
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetWindowResizable(window_, SDL_FALSE);
   id_ = SDL_GetWindowID(window_);
@@ -25,7 +25,9 @@ Window::~Window() { SDL_DestroyWindow(window_); }
 
 void Window::raise() { SDL_RaiseWindow(window_); }
 
-void Window::present(const render::Frame& frame) { present(frame, {render::Rect{0, 0, frame.width, frame.height}}); }
+void Window::present(const render::Frame& frame) {
+  present(frame, {render::Rect{0, 0, frame.width, frame.height}});
+}
 
 void Window::present(const render::Frame& frame, const std::vector<render::Rect>& regions) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
@@ -43,7 +45,8 @@ void Window::present(const render::Frame& frame, const std::vector<render::Rect>
     const render::Rect r = region.intersect(fits);
     if (r.empty()) continue;
     const uint32_t* from = frame.pixels.data() + static_cast<size_t>(r.y0) * frame.width + r.x0;
-    uint8_t* to = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(r.y0) * surface->pitch + r.x0 * 4;
+    uint8_t* to =
+        static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(r.y0) * surface->pitch + r.x0 * 4;
     if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
       // The usual X11 surface has the frame's own layout: rows copy as they are.
       for (int y = 0; y < r.height(); ++y)
@@ -72,8 +75,10 @@ bool asks_for_repaint(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_RESIZED: return true;
-    default: return false;
+    case SDL_WINDOWEVENT_RESIZED:
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -27,8 +27,7 @@ std::string find_face_file(const Face& face, std::string& error) {
   const std::string family(face.family);
   // A configuration of our own, released after the lookup: fontconfig's
   // shared default one is never freed and would show up as a leak.
-  const std::unique_ptr<FcConfig, void (*)(FcConfig*)> config(FcInitLoadConfigAndFonts(),
-                                                              &FcConfigDestroy);
+  const std::unique_ptr<FcConfig, void (*)(FcConfig*)> config(FcInitLoadConfigAndFonts(), &FcConfigDestroy);
   const std::unique_ptr<FcPattern, void (*)(FcPattern*)> pattern(FcPatternCreate(), &FcPatternDestroy);
   FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);

@@ -9,6 +9,8 @@
 
 struct Game;
 
+// The design is aligned by hand, property by property.
+// clang-format off
 // Label1, which the stacking names inside Command1's rectangle, is left out:
 // it is never visible and no place or caption is given for it.
 struct Form3Controls {
@@ -34,6 +36,7 @@ struct Form3Controls {
     v("Image2", Image2);
   }
 };
+// clang-format on
 
 class Form3 final : public forms::DesignedScreen<Form3Controls> {
  public:

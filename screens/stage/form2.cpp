@@ -9,11 +9,13 @@ namespace {
 // Front to back: the veil over all but the bonus and ending texts, the banner
 // over every enemy, a higher enemy in front of a lower one, all of them in
 // front of the man, and the doors at the back.
+// clang-format off
 constexpr forms::ControlId kStacking[] = {
     {"Label4"}, {"Label3"}, {"Shape1"}, {"Label2"}, {"coo"},     {"MON", 8},  {"MON", 7},
     {"MON", 6}, {"MON", 5}, {"Label1"}, {"MON", 4}, {"MON", 3},  {"MON", 2},  {"MON", 1},
     {"MON", 0}, {"MY0"},    {"boxs"},   {"Lab"},    {"KKKK", 4}, {"KKKK", 3}, {"KKKK", 2},
     {"KKKK", 1}, {"KKKK", 0}};
+// clang-format on
 }  // namespace
 
 Form2::Form2(Game& game) : DesignedScreen(game.rt), g_(game) {}

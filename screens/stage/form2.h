@@ -53,10 +53,8 @@ class Form2 final : public forms::DesignedScreen<Form2Controls> {
   void on_load() override;
   void on_timer(const forms::ControlId& id) override;
   void on_click(const forms::ControlId& id) override;
-  void on_mouse_down(const forms::ControlId& id, int16_t button, int16_t shift, float x,
-                     float y) override;
-  void on_mouse_move(const forms::ControlId& id, int16_t button, int16_t shift, float x,
-                     float y) override;
+  void on_mouse_down(const forms::ControlId& id, int16_t button, int16_t shift, float x, float y) override;
+  void on_mouse_move(const forms::ControlId& id, int16_t button, int16_t shift, float x, float y) override;
   void on_key_down(int16_t key, int16_t shift) override;
 
  private:

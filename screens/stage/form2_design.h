@@ -9,6 +9,8 @@
 #include "core/forms/controls.h"
 #include "core/forms/numeric.h"
 
+// The design is aligned by hand, property by property.
+// clang-format off
 namespace stage_design {
 
 inline forms::Image enemy(float left) {
@@ -107,3 +109,4 @@ struct Form2Controls {
     v("sd", sd);
   }
 };
+// clang-format on

@@ -39,9 +39,9 @@ void Form2::HYO() {
   std::string digits = std::to_string(m.Score < 0 ? -static_cast<long long>(m.Score) : m.Score);
   digits = "00000" + digits.substr(0, 5);
   const std::string score = digits.substr(digits.size() - 5);
-  c().Lab.Caption = "SCORE:" + score + " LIFE:" + std::to_string(m.Life) + "/" +
-                    std::to_string(m.LifeMax) + " STAGE:" + std::to_string(m.Stage) + "-" +
-                    std::to_string(m.Room) + "/" + std::to_string(m.RoomsPerStage);
+  c().Lab.Caption = "SCORE:" + score + " LIFE:" + std::to_string(m.Life) + "/" + std::to_string(m.LifeMax) +
+                    " STAGE:" + std::to_string(m.Stage) + "-" + std::to_string(m.Room) + "/" +
+                    std::to_string(m.RoomsPerStage);
   const double red = static_cast<double>(m.LifeMax - m.Life) / m.LifeMax * 255;
   c().Lab.BackColor = forms::RGB(forms::CInt(red), 0, 0);
 }

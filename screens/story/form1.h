@@ -11,6 +11,8 @@
 
 struct Game;
 
+// The design is aligned by hand, property by property.
+// clang-format off
 namespace story_design {
 // A sprite holder: a bordered image below the client area, never moved.
 inline forms::Image holder(float left, float top, std::string_view picture, float size = 495) {
@@ -57,6 +59,7 @@ struct Form1Controls {
     v("aa", aa);
   }
 };
+// clang-format on
 
 class Form1 final : public forms::DesignedScreen<Form1Controls> {
  public:

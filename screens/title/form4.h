@@ -7,6 +7,8 @@
 
 struct Game;
 
+// The design is aligned by hand, property by property.
+// clang-format off
 struct Form4Controls {
   forms::Label Label1{.Left = 0, .Top = 0, .Width = 4755, .Height = 2880,
                       .Caption = "ZAPPOLO!!", .ForeColor = 0xFFFFFF, .Transparent = true,
@@ -30,6 +32,7 @@ struct Form4Controls {
     v("Label2", Label2);
   }
 };
+// clang-format on
 
 class Form4 final : public forms::DesignedScreen<Form4Controls> {
  public:

@@ -19,7 +19,10 @@ struct Run {
   forms::VirtualDriver driver{clock, game.rt};
 
   Run() { game.start(); }
-  void to_story() { game.rt.key_down(forms::key::space); driver.ticks(300); }
+  void to_story() {
+    game.rt.key_down(forms::key::space);
+    driver.ticks(300);
+  }
   void to_stage() {
     game.rt.key_down(forms::key::space);
     game.rt.click(game.form1, {"Command1"});

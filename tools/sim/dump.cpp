@@ -50,7 +50,10 @@ void control_fields(Json& j, const forms::ControlRef& ref, const forms::Screen& 
           j.field("kind", std::string_view("image"));
           place(j, *c);
           j.key("picture");
-          if (c->Picture) j.value(std::string_view(c->Picture->name)); else j.null();
+          if (c->Picture)
+            j.value(std::string_view(c->Picture->name));
+          else
+            j.null();
         } else if constexpr (std::is_same_v<T, forms::Label>) {
           j.field("kind", std::string_view("label"));
           place(j, *c);
@@ -79,9 +82,12 @@ void control_fields(Json& j, const forms::ControlRef& ref, const forms::Screen& 
 
 const char* kind_name(forms::PictureKind k) {
   switch (k) {
-    case forms::PictureKind::icon: return "icon";
-    case forms::PictureKind::door: return "door";
-    case forms::PictureKind::backdrop: return "backdrop";
+    case forms::PictureKind::icon:
+      return "icon";
+    case forms::PictureKind::door:
+      return "door";
+    case forms::PictureKind::backdrop:
+      return "backdrop";
   }
   return "icon";
 }
@@ -93,7 +99,10 @@ std::string state_line(Game& game) {
   j.open().field("clock", game.rt.timeGetTime());
   forms::Screen* screen = game.rt.ended() ? nullptr : game.rt.on_view();
   j.key("screen");
-  if (screen) j.value(screen->name()); else j.null();
+  if (screen)
+    j.value(screen->name());
+  else
+    j.null();
   j.field("ended", game.rt.ended());
   module_fields(j, game.m);
   j.object("vars");
@@ -125,7 +134,10 @@ void print_assets() {
     bool used[16] = {};
     long long transparent = 0;
     for (uint8_t px : p.pixels) {
-      if (px == forms::kTransparent) ++transparent; else used[px & 15] = true;
+      if (px == forms::kTransparent)
+        ++transparent;
+      else
+        used[px & 15] = true;
     }
     Json j;
     j.open().field("name", std::string_view(p.name)).field("kind", std::string_view(kind_name(p.kind)));

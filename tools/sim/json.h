@@ -27,8 +27,7 @@ class Json {
   Json& end_array() { return end(']'); }
 
   template <typename I>
-    requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
-  Json& value(I v) {
+  requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) Json& value(I v) {
     comma();
     out_ += std::to_string(v);
     return *this;

@@ -101,7 +101,7 @@ bool Session::run_line(const std::string& raw, std::string& error) {
     error = cmd + ": " + what;
     return false;
   };
-  static const char* const kCommands[] = {"wait", "ticks", "key", "click", "mousedown",
+  static const char* const kCommands[] = {"wait",      "ticks", "key",  "click", "mousedown",
                                           "mousemove", "close", "dump", "shot"};
   if (std::none_of(std::begin(kCommands), std::end(kCommands), [&](const char* c) { return cmd == c; }))
     return bad("unknown command");

@@ -1,9 +1,10 @@
 // Every picture the game shows, checked against the rules of its kind.
+#include "assets/catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "assets/catalogue.h"
 #include "assets/xpm.h"
 
 namespace {
@@ -33,9 +34,12 @@ constexpr Entry kCatalogue[] = {
 
 std::pair<int, int> size_of(PictureKind k) {
   switch (k) {
-    case PictureKind::icon: return {48, 48};
-    case PictureKind::door: return {79, 158};
-    case PictureKind::backdrop: return {310, 250};
+    case PictureKind::icon:
+      return {48, 48};
+    case PictureKind::door:
+      return {79, 158};
+    case PictureKind::backdrop:
+      return {310, 250};
   }
   return {0, 0};
 }

@@ -1,9 +1,9 @@
 // The number rules every screen relies on.
+#include "core/forms/numeric.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
-
-#include "core/forms/numeric.h"
 
 using namespace forms;
 
@@ -12,8 +12,8 @@ TEST(Numeric, RoundsHalvesToEvenIntoSixteenAndThirtyTwoBits) {
     double in;
     int32_t out;
   };
-  const Case cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},     {-0.5, 0},   {-1.5, -2},
-                        {-2.5, -2}, {2.4999, 2}, {2.5001, 3},  {-355.5, -356}, {42.5, 42},
+  const Case cases[] = {{0.5, 0},     {1.5, 2},     {2.5, 2},      {-0.5, 0},      {-1.5, -2},
+                        {-2.5, -2},   {2.4999, 2},  {2.5001, 3},   {-355.5, -356}, {42.5, 42},
                         {212.5, 212}, {127.5, 128}, {4899.5, 4900}};
   for (const auto& c : cases) {
     EXPECT_EQ(CInt(c.in), c.out) << c.in;

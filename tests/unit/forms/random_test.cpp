@@ -1,7 +1,7 @@
 // The generator is pinned: a changed sequence would change every recorded run.
-#include <gtest/gtest.h>
-
 #include "core/forms/random.h"
+
+#include <gtest/gtest.h>
 
 TEST(Random, SequenceIsPinnedAndInRange) {
   forms::Random r;

@@ -1,10 +1,10 @@
 // Pads are read only when the live loop asks, so SDL never falls back to
 // polling every millisecond while one is plugged in.
+#include "platform/sdl/gamepad.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
-
-#include "platform/sdl/gamepad.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // Redrawing only the damaged regions must leave exactly the frame a whole
 // render gives, step after step through a real game, while redrawing little.
+#include "core/render/damage.h"
+
 #include <gtest/gtest.h>
 
-#include "core/render/damage.h"
 #include "core/render/renderer.h"
 #include "platform/text/ttf_text.h"
 #include "support/harness.h"

@@ -11,8 +11,7 @@ using forms::RGB;
 
 // 2 x 2: red, green / blue, transparent.
 forms::Picture quad() {
-  return forms::Picture{.name = "quad", .width = 2, .height = 2,
-                        .pixels = {9, 10, 12, forms::kTransparent}};
+  return forms::Picture{.name = "quad", .width = 2, .height = 2, .pixels = {9, 10, 12, forms::kTransparent}};
 }
 
 constexpr int32_t kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000;
@@ -25,10 +24,16 @@ struct ImageCase {
 TEST(Images, StretchedOrNaturalSizeOverTheControlsBehind) {
   const int32_t grey = RGB(128, 128, 128);  // the label behind the image
   const ImageCase cases[] = {
-      {true, {{kRed, kRed, kGreen, kGreen}, {kRed, kRed, kGreen, kGreen},
-              {kBlue, kBlue, grey, grey}, {kBlue, kBlue, grey, grey}}},
-      {false, {{kRed, kGreen, grey, grey}, {kBlue, grey, grey, grey},
-               {grey, grey, grey, grey}, {grey, grey, grey, grey}}},
+      {true,
+       {{kRed, kRed, kGreen, kGreen},
+        {kRed, kRed, kGreen, kGreen},
+        {kBlue, kBlue, grey, grey},
+        {kBlue, kBlue, grey, grey}}},
+      {false,
+       {{kRed, kGreen, grey, grey},
+        {kBlue, grey, grey, grey},
+        {grey, grey, grey, grey},
+        {grey, grey, grey, grey}}},
   };
   for (const ImageCase& c : cases) {
     Bench b;

@@ -20,7 +20,11 @@ class ShapeModes : public ::testing::TestWithParam<RopCase> {};
 TEST_P(ShapeModes, EveryCoveredPixelCombinesFillAndWhatLiesBelow) {
   Bench b;
   b.screen.d.BackColor = RGB(10, 200, 30);
-  forms::Shape shape{.Left = 30, .Top = 30, .Width = 60, .Height = 60, .FillColor = GetParam().fill,
+  forms::Shape shape{.Left = 30,
+                     .Top = 30,
+                     .Width = 60,
+                     .Height = 60,
+                     .FillColor = GetParam().fill,
                      .DrawMode = GetParam().draw_mode};
   b.screen.add("Shape1", shape);
   render::render_screen(b.screen, 1, b.text, b.frame);
@@ -30,12 +34,11 @@ TEST_P(ShapeModes, EveryCoveredPixelCombinesFillAndWhatLiesBelow) {
   EXPECT_EQ(colour_at(b.frame, 6, 6), RGB(10, 200, 30));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fade, ShapeModes,
-    ::testing::Values(RopCase{14, RGB(0, 0, 0), RGB(245, 55, 225)},  // negative
-                      RopCase{14, RGB(255, 255, 255), RGB(255, 255, 255)},
-                      RopCase{14, RGB(128, 128, 128), RGB(245, 183, 225)},
-                      RopCase{13, RGB(128, 128, 128), RGB(128, 128, 128)}));
+INSTANTIATE_TEST_SUITE_P(Fade, ShapeModes,
+                         ::testing::Values(RopCase{14, RGB(0, 0, 0), RGB(245, 55, 225)},  // negative
+                                           RopCase{14, RGB(255, 255, 255), RGB(255, 255, 255)},
+                                           RopCase{14, RGB(128, 128, 128), RGB(245, 183, 225)},
+                                           RopCase{13, RGB(128, 128, 128), RGB(128, 128, 128)}));
 
 TEST(Stacking, TheFrontControlCoversTheBackOne) {
   for (const bool a_in_front : {true, false}) {
@@ -75,8 +78,8 @@ TEST(Boxes, ABarThinnerThanAPixelIsOnePixelThickAtEveryScale) {
     int scale;
     int first_row;
   };
-  const Case cases[] = {{0, 1, 0},  {20, 1, 1}, {40, 1, 2},  {70, 1, 4},  {100, 1, 6},
-                        {0, 3, 0},  {20, 3, 4}, {40, 3, 8},  {70, 3, 14}, {100, 3, 20}};
+  const Case cases[] = {{0, 1, 0}, {20, 1, 1}, {40, 1, 2}, {70, 1, 4},  {100, 1, 6},
+                        {0, 3, 0}, {20, 3, 4}, {40, 3, 8}, {70, 3, 14}, {100, 3, 20}};
   for (const auto& c : cases) {
     Bench b;
     b.screen.box(0, c.top, 150, c.top + 10, RGB(0, 0, 0));
@@ -122,14 +125,18 @@ TEST(Labels, BackgroundBorderAndTransparency) {
     int32_t edge, inside;  // at scale 2: pixel 0 (edge) and pixel 2 (inside the label)
   };
   const int32_t back = RGB(10, 20, 30), fill = RGB(200, 100, 0);
-  for (const Case& c : {Case{false, forms::Border::single, 0, fill},
-                        Case{false, forms::Border::none, fill, fill},
-                        Case{true, forms::Border::single, 0, back},
-                        Case{true, forms::Border::none, back, back}}) {
+  for (const Case& c :
+       {Case{false, forms::Border::single, 0, fill}, Case{false, forms::Border::none, fill, fill},
+        Case{true, forms::Border::single, 0, back}, Case{true, forms::Border::none, back, back}}) {
     Bench b;
     b.screen.d.BackColor = back;
-    forms::Label label{.Left = 15, .Top = 15, .Width = 60, .Height = 60, .BackColor = fill,
-                       .Transparent = c.transparent, .BorderStyle = c.border};
+    forms::Label label{.Left = 15,
+                       .Top = 15,
+                       .Width = 60,
+                       .Height = 60,
+                       .BackColor = fill,
+                       .Transparent = c.transparent,
+                       .BorderStyle = c.border};
     b.screen.add("Label1", label);
     render::render_screen(b.screen, 2, b.text, b.frame);
     // The label spans pixels 2..9 at scale 2; a border is 2 pixels thick.
@@ -148,12 +155,18 @@ TEST(Labels, TextIsClippedToTheLabelUnlessItGrowsToFit) {
     b.screen.d.BackColor = RGB(0, 0, 0);
     // 3.75 pt text is 5 pixels a line at scale 1: "AB" / "CD", and the second
     // line lies below the label's 4 pixels.
-    forms::Label label{.Left = 0, .Top = 0, .Width = 375, .Height = 60, .Caption = "AB CD",
-                       .ForeColor = RGB(255, 255, 255), .Transparent = true, .AutoSize = grows,
+    forms::Label label{.Left = 0,
+                       .Top = 0,
+                       .Width = 375,
+                       .Height = 60,
+                       .Caption = "AB CD",
+                       .ForeColor = RGB(255, 255, 255),
+                       .Transparent = true,
+                       .AutoSize = grows,
                        .Font = {.Size = 3.75f}};
     b.screen.add("Label1", label);
     render::render_screen(b.screen, 1, b.text, b.frame);
-    EXPECT_EQ(colour_at(b.frame, 0, 0), RGB(255, 255, 255));  // first line "AB" drawn
+    EXPECT_EQ(colour_at(b.frame, 0, 0), RGB(255, 255, 255));              // first line "AB" drawn
     EXPECT_EQ(colour_at(b.frame, 0, 6), grows ? RGB(255, 255, 255) : 0);  // second line "CD"
   }
 }

@@ -26,8 +26,7 @@ TEST(Layout, BreaksAtBlanksBetweenJapaneseCharactersOrInsideLongWords) {
   };
   for (const WrapCase& c : cases) {
     BlockText text;
-    EXPECT_EQ(render::layout_lines(c.caption, true, c.width, text, forms::Font{}, 12), c.lines)
-        << c.caption;
+    EXPECT_EQ(render::layout_lines(c.caption, true, c.width, text, forms::Font{}, 12), c.lines) << c.caption;
   }
 }
 
@@ -52,7 +51,8 @@ TEST(Faces, DesignFacesMapToTheFacesDebianShips) {
 
 TEST(Faces, AMissingFaceIsNotReplacedAndItsPackageIsNamed) {
   std::string error;
-  const std::string file = text::find_face_file(text::Face{"Zappolo No Such Face", "fonts-zappolo-none"}, error);
+  const std::string file =
+      text::find_face_file(text::Face{"Zappolo No Such Face", "fonts-zappolo-none"}, error);
   EXPECT_TRUE(file.empty());
   EXPECT_NE(error.find("fonts-zappolo-none"), std::string::npos) << error;
   EXPECT_EQ(error.find('\n'), std::string::npos);

@@ -32,8 +32,7 @@ TEST_P(Pulse, BothWordsTakeTheSineHeight) {
 INSTANTIATE_TEST_SUITE_P(Result, Pulse,
                          ::testing::Values(PulseCase{1, 1, 1239.9703f}, PulseCase{24, 24, 1799.7441f},
                                            PulseCase{71, 71, 600.1316f}, PulseCase{359, 359, 640.9054f},
-                                           PulseCase{360, 0, 656.6530f},
-                                           PulseCase{361, 1, 1239.9703f}));
+                                           PulseCase{360, 0, 656.6530f}, PulseCase{361, 1, 1239.9703f}));
 
 TEST_F(ResultTest, HeightsStayWithin600And1800AndWordsKeepTheirDesignUntilTheFirstTick) {
   EXPECT_EQ(k().Image1[0].Height, 1200);

@@ -32,10 +32,18 @@ void check_invariants(Game& g) {
 void poke(Game& g, std::mt19937& rng) {
   Form2& f = g.form2;
   switch (rng() % 8) {
-    case 0: g.rt.key_down(std::uniform_int_distribution<int>(0, 65535)(rng)); break;
-    case 1: g.rt.mouse_down(f, {"Label1"}, 1 << (rng() % 3), 10, 10); break;
-    case 2: g.rt.mouse_move(f, {"Label1"}, 1, std::uniform_real_distribution<float>(-1e6f, 1e6f)(rng), 5); break;
-    case 3: g.rt.click(f, {"Label2"}); break;
+    case 0:
+      g.rt.key_down(std::uniform_int_distribution<int>(0, 65535)(rng));
+      break;
+    case 1:
+      g.rt.mouse_down(f, {"Label1"}, 1 << (rng() % 3), 10, 10);
+      break;
+    case 2:
+      g.rt.mouse_move(f, {"Label1"}, 1, std::uniform_real_distribution<float>(-1e6f, 1e6f)(rng), 5);
+      break;
+    case 3:
+      g.rt.click(f, {"Label2"});
+      break;
     default: {
       static constexpr int kKeys[] = {37, 39, 39, 39, 90, 90, 88, 65};
       g.rt.key_down(kKeys[rng() % std::size(kKeys)]);
@@ -70,14 +78,15 @@ TEST(Soak, RandomPlayKeepsTheGameInRange) {
       if (screen == &g.form1 && rng() % 50 == 0) g.rt.click(g.form1, {"Command1"});
       if (screen == &g.form2) rng() % 6 == 0 ? poke(g, rng) : play(g);
       // Mostly walking on; a paused game resumes sooner or later.
-      if (screen == &g.form2 && !g.form2.c().Timer1.Enabled && rng() % 40 == 0) g.rt.click(g.form2, {"Label2"});
+      if (screen == &g.form2 && !g.form2.c().Timer1.Enabled && rng() % 40 == 0)
+        g.rt.click(g.form2, {"Label2"});
       if (screen == &g.form3) break;
       h.wait(std::uniform_int_distribution<int>(1, 120)(rng));
       check_invariants(g);
       if (HasFatalFailure()) return;
     }
-    std::printf("seed %u: stage %d room %d score %d, %llu gated ticks, ended on %s\n", seed, g.m.Stage, g.m.Room,
-                g.m.Score, static_cast<unsigned long long>(g.rt.gated_ticks()),
+    std::printf("seed %u: stage %d room %d score %d, %llu gated ticks, ended on %s\n", seed, g.m.Stage,
+                g.m.Room, g.m.Score, static_cast<unsigned long long>(g.rt.gated_ticks()),
                 g.rt.on_view() ? std::string(g.rt.on_view()->name()).c_str() : "nothing");
   }
 }

@@ -24,9 +24,8 @@ TEST_F(BannerTest, OneHitShowsTheBannerRunningEighteenTicks) {
     }
     lefts.push_back(k().coo.Left);
   }
-  const std::vector<float> expected = {-770, -370, 30,   430,  830,  1230, 1330,
-                                       1430, 1530, 1430, 1330, 1230, 830,  430,
-                                       30,   -370, -770, -1170, -1170, -1170};
+  const std::vector<float> expected = {-770, -370, 30,  430, 830, 1230, 1330, 1430,  1530,  1430,
+                                       1330, 1230, 830, 430, 30,  -370, -770, -1170, -1170, -1170};
   EXPECT_EQ(lefts, expected);
 }
 
@@ -97,8 +96,8 @@ TEST_F(BannerTest, ConbStepsByTheBannerCounter) {
     int16_t banner;
     float step;
   };
-  const Row rows[] = {{14, 0},    {15, 400},  {20, 400},   {21, 100},  {23, 100}, {24, -100},
-                      {26, -100}, {27, -400}, {32, -400},  {33, 0},    {200, 0}};
+  const Row rows[] = {{14, 0},    {15, 400},  {20, 400},  {21, 100}, {23, 100}, {24, -100},
+                      {26, -100}, {27, -400}, {32, -400}, {33, 0},   {200, 0}};
   for (const auto& r : rows) {
     f().Banner = r.banner;
     k().coo.Left = 0;

@@ -70,10 +70,10 @@ TEST_F(DesignTest, StackingPutsEnemiesOverTheManAndTheVeilUnderTheTexts) {
   start();
   std::vector<std::string> order;
   for (const auto& id : f().stacking()) order.push_back(id.text());
-  const std::vector<std::string> expected = {
-      "Label4", "Label3", "Shape1", "Label2", "coo",     "MON(8)",  "MON(7)",  "MON(6)",
-      "MON(5)", "Label1", "MON(4)", "MON(3)", "MON(2)",  "MON(1)",  "MON(0)",  "MY0",
-      "boxs",   "Lab",    "KKKK(4)", "KKKK(3)", "KKKK(2)", "KKKK(1)", "KKKK(0)"};
+  const std::vector<std::string> expected = {"Label4",  "Label3",  "Shape1",  "Label2",  "coo",    "MON(8)",
+                                             "MON(7)",  "MON(6)",  "MON(5)",  "Label1",  "MON(4)", "MON(3)",
+                                             "MON(2)",  "MON(1)",  "MON(0)",  "MY0",     "boxs",   "Lab",
+                                             "KKKK(4)", "KKKK(3)", "KKKK(2)", "KKKK(1)", "KKKK(0)"};
   EXPECT_EQ(order, expected);
 }
 
@@ -90,9 +90,8 @@ TEST_F(DesignTest, StateDumpListsEveryScreenVariable) {
   NameSink sink;
   f().dump_vars(sink);
   const std::vector<std::string> expected = {
-      "ScrollSteps", "DirKey", "Action",    "MousePrev",   "Door[5]",      "Pose",  "Fade",
-      "Act",         "Hits",   "HitsShown", "Banner",      "EnemyAct[9]",  "EnemyPose[9]",
-      "Dx[10]"};
+      "ScrollSteps", "DirKey", "Action",    "MousePrev", "Door[5]",     "Pose",         "Fade",
+      "Act",         "Hits",   "HitsShown", "Banner",    "EnemyAct[9]", "EnemyPose[9]", "Dx[10]"};
   EXPECT_EQ(sink.names, expected);
 }
 

@@ -28,7 +28,10 @@ TEST_F(PlayerTest, WalkingSpeedFollowsTheStage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stage);
     m().Stage = c.stage;
-    if (h.game.form2.loaded()) reload(); else start_in_room(1500, c.stage);
+    if (h.game.form2.loaded())
+      reload();
+    else
+      start_in_room(1500, c.stage);
     k().MY0.Left = 1500;
     park_enemies();
     key(39);
@@ -118,9 +121,8 @@ TEST_F(PlayerTest, KnockBackSequence) {
     // Vulnerable again from tick 22 only.
     EXPECT_EQ(m().Life, t == 22 ? lives - 1 : lives) << t;
   }
-  const std::vector<float> expected_steps = {-150, -150, -150, -150, -70, -70, -70, -70,
-                                             0,    0,    0,    0,    0,   0,   0,   0,
-                                             0,    0,    0,    0,    0,   0};
+  const std::vector<float> expected_steps = {-150, -150, -150, -150, -70, -70, -70, -70, 0, 0, 0,
+                                             0,    0,    0,    0,    0,   0,   0,   0,   0, 0, 0};
   EXPECT_EQ(steps, expected_steps);
   const std::vector<int16_t> expected_poses = {3,  3, 3,  3, 3,  3, 3,  3, 0,  10, 0,
                                                10, 0, 10, 0, 10, 0, 10, 0, 10, 0,  0};

@@ -42,8 +42,7 @@ TEST_F(RoomsTest, OpeningScrollCarriesTheManLeftAndCountsRoomOne) {
     tick();
     lefts.push_back(k().MY0.Left);
   }
-  const std::vector<float> expected = {3244.5f, 2889, 2533.5f, 2178, 1822.5f,
-                                       1467,    1111.5f, 756, 400.5f, 45};
+  const std::vector<float> expected = {3244.5f, 2889, 2533.5f, 2178, 1822.5f, 1467, 1111.5f, 756, 400.5f, 45};
   EXPECT_EQ(lefts, expected);
   EXPECT_EQ(k().MON[0].Left, enemy0 - 3555);
   EXPECT_EQ(m().Room, 1);

@@ -91,8 +91,7 @@ TEST_F(SetupTest, StatusLineScoreFieldKeepsFiveDigits) {
     m().Life = 5;
     m().Room = 1;
     f().HYO();
-    EXPECT_EQ(k().Lab.Caption,
-              std::string("SCORE:") + c.field + " LIFE:5/6 STAGE:2-1/5");
+    EXPECT_EQ(k().Lab.Caption, std::string("SCORE:") + c.field + " LIFE:5/6 STAGE:2-1/5");
   }
 }
 

@@ -1,6 +1,7 @@
+#include "screens/story/blinds.h"
+
 #include <gtest/gtest.h>
 
-#include "screens/story/blinds.h"
 #include "story/story_fixture.h"
 
 namespace {

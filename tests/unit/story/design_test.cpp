@@ -55,10 +55,9 @@ TEST_F(StoryTest, ImagesStackHeroAtTheBack) {
 }
 
 TEST_F(StoryTest, HoldersLieInTwoRowsBelowTheClientArea) {
-  const char* pictures[] = {"man_walk_left_1", "man_walk_left_2", "man_squat",  "man_sit_alarmed",
-                            "man_sit_squint",  "man_sit_wide_eyed", "man_walk_right_1",
-                            "man_walk_right_2", "man_strike",     "man_arms_out", "enemy_stride",
-                            "enemy_stand"};
+  const char* pictures[] = {"man_walk_left_1", "man_walk_left_2",   "man_squat",        "man_sit_alarmed",
+                            "man_sit_squint",  "man_sit_wide_eyed", "man_walk_right_1", "man_walk_right_2",
+                            "man_strike",      "man_arms_out",      "enemy_stride",     "enemy_stand"};
   for (size_t n = 0; n < 12; ++n) {
     const forms::Image& s = k().sd[n];
     const float size = n == 0 ? 500 : 495;
@@ -76,8 +75,8 @@ TEST_F(StoryTest, HoldersLieInTwoRowsBelowTheClientArea) {
 TEST_F(StoryTest, TheDumpListsEveryStoryVariableAtZero) {
   const ScreenVars v(story());
   EXPECT_EQ(v.size(), 8u);
-  for (const char* name : {"StoryTick", "HeroPose", "HeroDx", "HeroDy", "ActorPose", "ActorDx",
-                           "BobOffset", "BlindsOffset"})
+  for (const char* name :
+       {"StoryTick", "HeroPose", "HeroDx", "HeroDy", "ActorPose", "ActorDx", "BobOffset", "BlindsOffset"})
     EXPECT_EQ(v[name], 0) << name;
 }
 

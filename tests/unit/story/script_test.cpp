@@ -68,15 +68,16 @@ TEST_P(HeroPoses, HeroShowsTheSlotOfHisScene) {
   EXPECT_EQ(k().aa.Picture, k().sd.at(static_cast<size_t>(p.hero_pose)).Picture);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Story, HeroPoses,
-    ::testing::Values(Pose{10, 0, "man_walk_left_1"}, Pose{11, 1, "man_walk_left_2"},
-                      Pose{12, 0, "man_walk_left_1"}, Pose{59, 1, "man_walk_left_2"},
-                      Pose{60, 0, "man_walk_left_1"}, Pose{61, 3, "man_sit_alarmed"},
-                      Pose{130, 3, "man_sit_alarmed"}, Pose{131, 4, "man_sit_squint"},
-                      Pose{161, 5, "man_sit_wide_eyed"}, Pose{330, 5, "man_sit_wide_eyed"},
-                      Pose{331, 6, "man_walk_right_1"}, Pose{391, 7, "man_walk_right_2"},
-                      Pose{392, 6, "man_walk_right_1"}, Pose{440, 6, "man_walk_right_1"}));
+INSTANTIATE_TEST_SUITE_P(Story, HeroPoses,
+                         ::testing::Values(Pose{10, 0, "man_walk_left_1"}, Pose{11, 1, "man_walk_left_2"},
+                                           Pose{12, 0, "man_walk_left_1"}, Pose{59, 1, "man_walk_left_2"},
+                                           Pose{60, 0, "man_walk_left_1"}, Pose{61, 3, "man_sit_alarmed"},
+                                           Pose{130, 3, "man_sit_alarmed"}, Pose{131, 4, "man_sit_squint"},
+                                           Pose{161, 5, "man_sit_wide_eyed"},
+                                           Pose{330, 5, "man_sit_wide_eyed"},
+                                           Pose{331, 6, "man_walk_right_1"}, Pose{391, 7, "man_walk_right_2"},
+                                           Pose{392, 6, "man_walk_right_1"},
+                                           Pose{440, 6, "man_walk_right_1"}));
 
 TEST_F(StoryTest, WithoutSkipTheScriptStopsOnThe441stGatedTick) {
   play_to(440);

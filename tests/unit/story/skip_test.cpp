@@ -62,8 +62,8 @@ std::string seen(Harness& h) {
     return out.str();
   }
   const auto& c = f.c();
-  out << c.aa.Left << ',' << c.aa.Top << ' ' << c.sds.Left << ' ' << c.aa00.Top << ' '
-      << c.aa00.Visible << c.Image1.Visible << ' ' << c.Timer1.Enabled << c.Timer2.Enabled << ' '
+  out << c.aa.Left << ',' << c.aa.Top << ' ' << c.sds.Left << ' ' << c.aa00.Top << ' ' << c.aa00.Visible
+      << c.Image1.Visible << ' ' << c.Timer1.Enabled << c.Timer2.Enabled << ' '
       << std::as_const(f).surface().boxes.size() << ' ' << (c.aa.Picture ? c.aa.Picture->name : "") << ' '
       << (c.sds.Picture ? c.sds.Picture->name : "");
   return out.str();
@@ -79,8 +79,10 @@ TEST(StorySkip, FurtherSkipsChangeNothingThatIsSeen) {
   often.game.rt.click(often.game.form1, {"Command1"});
   for (int step = 0; step < 5; ++step) {
     for (Harness* h : {&once, &often}) {
-      if (step == 0) ASSERT_TRUE(h->ticks(1));
-      else h->wait(100);  // one blinds step
+      if (step == 0)
+        ASSERT_TRUE(h->ticks(1));
+      else
+        h->wait(100);  // one blinds step
     }
     EXPECT_EQ(seen(once), seen(often)) << "step " << step;
     // Skip once the script has stopped, and again during the blinds.
