@@ -1,17 +1,29 @@
 # The human interface: `make run` plays, `make test` checks everything.
-# Each target first installs whatever Debian packages are missing.
+# Each target first installs whatever Debian packages its goals need
+# (scripts/install-deps says which goal holds what).
 BUILD ?= build
 ASAN ?= build-asan
 JOBS ?= $(shell nproc)
 
+# What a target installs and builds; prerequisites inherit their target's
+# values, so `make run` builds only the game, without the tests.
+DEPS_GOALS = game build
+TESTS = ON
+BUILD_TARGETS =
+run: DEPS_GOALS = game
+run: TESTS = OFF
+run: BUILD_TARGETS = --target zappolo
+test bench: DEPS_GOALS = game build test
+format format-check: DEPS_GOALS = test
+
 .PHONY: deps build asan run test bench contact-sheet clean format format-check
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps $(DEPS_GOALS)
 
 build: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD)
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAPPOLO_TESTS=$(TESTS) >/dev/null
+	@cmake --build $(BUILD) $(BUILD_TARGETS)
 
 asan: deps
 	@cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAPPOLO_SANITIZE=ON >/dev/null
