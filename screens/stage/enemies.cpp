@@ -45,7 +45,9 @@ void Form2::step_enemy(int i) {
     const float centre = static_cast<float>(k.MY0.Width / 2.0 + k.MY0.Left);
     if (within(mon.Left, static_cast<float>(mon.Width + mon.Left), centre)) {
       Act = 20;  // the knock-back; no other enemy can touch him this tick
-      m.Life = static_cast<int16_t>(m.Life - 1);
+      // A touch during the game-over fade (the pause toggle runs the main loop
+      // once more) still knocks him back but takes no life below 0.
+      if (m.Life > 0) m.Life = static_cast<int16_t>(m.Life - 1);
     }
   }
   const double phase = forms::Int(act / 2.0);

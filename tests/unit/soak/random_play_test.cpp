@@ -18,6 +18,7 @@ void check_invariants(Game& g) {
   ASSERT_LE(m.Stage, 14);
   ASSERT_LE(m.Room, 17);
   ASSERT_GE(m.Score, 0);
+  ASSERT_GE(m.Life, 0);
   ASSERT_LE(m.Life, 6);
   if (g.rt.on_view() != &g.form2) return;
   for (int i = 0; i <= m.EnemyTop; ++i) {
