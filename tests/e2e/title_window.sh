@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The live game in a real X window, under an X server of its own: the title
+# The live game in a real X window, in an X session of its own: the title
 # window opens captioned "ZAPPOLO!", its screenshot shows a drawn screen, and
 # a Space press hands over to the "story" window, closing the title's.
 #
@@ -7,65 +7,31 @@
 set -u
 
 zappolo=${1:?usage: title_window.sh <path-to-zappolo> [<path-to-zappolo-sim>]}
-work=$(mktemp -d)
-xvfb_pid=""
+source "$(dirname "$0")/lib/x_session.sh"
 game_pid=""
-
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+work=""
 
 fail() {
   echo "FAIL: $*" >&2
-  if [ -s "$work/game.log" ]; then
+  if [ -n "$work" ] && [ -s "$work/game.log" ]; then
     echo "--- zappolo said:" >&2
     cat "$work/game.log" >&2
   fi
   exit 1
 }
 
-# Runs "$@" every 50 ms until it succeeds or `seconds` have passed.
-wait_until() {
-  local seconds=$1
-  shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ "$SECONDS" -ge "$deadline" ] && return 1
-    sleep 0.05
-  done
-}
-
-for tool in Xvfb xdpyinfo xdotool xprop import convert; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (packages xvfb, xdotool, x11-utils, imagemagick)"
+for tool in xdotool xprop import convert; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (packages xdotool, x11-utils, imagemagick)"
 done
 [ -x "$zappolo" ] || fail "no zappolo executable at $zappolo"
 
-# --- An X server on the first free display from :90 up. ---------------------
-display=""
-for n in $(seq 90 140); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -nolisten tcp -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  if wait_until 10 bash -c "kill -0 $xvfb_pid 2>/dev/null && timeout 2 xdpyinfo -display :$n >/dev/null 2>&1" &&
-     kill -0 "$xvfb_pid" 2>/dev/null; then
-    display=":$n"
-    break
-  fi
-  # Lost a race for this display, or the server would not start: next one.
-  kill "$xvfb_pid" 2>/dev/null
-  wait "$xvfb_pid" 2>/dev/null
-  xvfb_pid=""
-done
-[ -n "$display" ] || fail "could not start Xvfb on any display from :90 to :140"
-export DISPLAY=$display
+x_session_start 1280x1024x24 || fail "no X session"
+work=$X_SESSION_DIR
 
 # --- The game, with no input on stdin and the real video driver. --------------
 env -u SDL_VIDEODRIVER -u ZAPPOLO_SCALE "$zappolo" </dev/null >"$work/game.log" 2>&1 &
 game_pid=$!
+at_exit "x_session_end_process $game_pid"
 
 caption_of() {
   timeout 5 xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'

@@ -1,0 +1,90 @@
+# A private X session for real-window tests and benchmarks: Xvfb on a display
+# no one else uses, with Debian's openbox managing the windows as a desktop's
+# window manager would. Source it from bash, then:
+#
+#   source tests/e2e/lib/x_session.sh
+#   x_session_start 1280x1024x24 || exit 1   # default 1920x1080x24
+#   at_exit "kill \$game_pid"                # your own clean-up, run first
+#   ... DISPLAY is exported; run the game and xdotool against it ...
+#
+# Everything it started is torn down on exit (normal end, failure, Ctrl+C).
+# It also gives the session an empty XDG_CONFIG_HOME of its own, so a test
+# never reads or writes the player's real settings.
+#
+# x_session_start    starts the server and the window manager and returns once
+#                    both answer; on failure it prints their logs, returns 1.
+# at_exit CMD        runs CMD (a string, through eval) on exit; the latest
+#                    first, the session's own teardown last.
+# wait_until S CMD   runs CMD every 50 ms until it succeeds or S seconds pass.
+# X_SESSION_DIR      a temporary folder, removed on exit, for the test's files.
+
+x_session_exit_cmds=()
+
+at_exit() { x_session_exit_cmds=("$1" "${x_session_exit_cmds[@]}"); }
+
+x_session_run_exit_cmds() {
+  local cmd
+  for cmd in "${x_session_exit_cmds[@]}"; do eval "$cmd" || true; done
+  x_session_exit_cmds=()
+} 2>/dev/null
+trap x_session_run_exit_cmds EXIT
+trap 'exit 130' INT TERM
+
+wait_until() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.05
+  done
+}
+
+# Ends a process we started and reaps it, so no server outlives the test.
+x_session_end_process() {
+  [ -n "$1" ] || return 0
+  kill "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+}
+
+x_session_start() {
+  local geometry=${1:-1920x1080x24} tool
+  for tool in Xvfb openbox xprop xdpyinfo; do
+    command -v "$tool" >/dev/null || {
+      echo "x_session: $tool is not installed (run scripts/install-deps)" >&2
+      return 1
+    }
+  done
+  X_SESSION_DIR=$(mktemp -d)
+  at_exit "rm -rf '$X_SESSION_DIR'"
+  export XDG_CONFIG_HOME=$X_SESSION_DIR/config
+  mkdir -p "$XDG_CONFIG_HOME"
+
+  # The server picks a free display itself and writes its number once it
+  # accepts connections, so two sessions never race for one display.
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 "$geometry" 3>"$X_SESSION_DIR/display" \
+    >"$X_SESSION_DIR/xvfb.log" 2>&1 &
+  x_session_xvfb_pid=$!
+  at_exit "x_session_end_process $x_session_xvfb_pid"
+  if ! wait_until 15 grep -q '^[0-9]' "$X_SESSION_DIR/display" || ! kill -0 "$x_session_xvfb_pid" 2>/dev/null; then
+    echo "x_session: Xvfb did not start; it said:" >&2
+    cat "$X_SESSION_DIR/xvfb.log" >&2
+    return 1
+  fi
+  export DISPLAY=":$(head -1 "$X_SESSION_DIR/display")"
+
+  openbox --sm-disable >"$X_SESSION_DIR/openbox.log" 2>&1 &
+  x_session_wm_pid=$!
+  at_exit "x_session_end_process $x_session_wm_pid"
+  # A window manager announces itself on the root window when it is ready.
+  if ! wait_until 15 x_session_wm_ready; then
+    echo "x_session: openbox did not take over $DISPLAY; it said:" >&2
+    cat "$X_SESSION_DIR/openbox.log" >&2
+    return 1
+  fi
+}
+
+x_session_wm_ready() {
+  kill -0 "$x_session_wm_pid" 2>/dev/null || return 1
+  timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
