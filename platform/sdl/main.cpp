@@ -8,7 +8,9 @@
 #include <random>
 
 #include "platform/sdl/live_loop.h"
+#include "platform/sdl/options.h"
 #include "platform/sdl/scale.h"
+#include "platform/sdl/settings.h"
 #include "platform/sdl/steady_clock.h"
 #include "platform/text/ttf_text.h"
 #include "screens/game.h"
@@ -25,7 +27,7 @@ void largest_client(const Game& game, int& w, int& h) {
   }
 }
 
-int play() {
+int play(const live::Options& options) {
   std::string error;
   auto text = text::open_ttf_text(error);
   if (!text) {
@@ -36,7 +38,7 @@ int play() {
   Game game(clock, std::random_device{}());
   int w = 0, h = 0;
   largest_client(game, w, h);
-  const live::ScaleChoice scale = live::choose_scale(w, h);
+  const live::ScaleChoice scale = live::choose_scale(w, h, options.scale);
   if (!scale.error.empty()) {
     std::fprintf(stderr, "zappolo: %s\n", scale.error.c_str());
     return 1;
@@ -48,7 +50,18 @@ int play() {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+  const live::CommandLine line = live::parse_command_line(argc, argv);
+  if (!line.error.empty()) {
+    std::fprintf(stderr, "zappolo: %s\n\n%s", line.error.c_str(), live::usage(live::settings_path()).c_str());
+    return 2;
+  }
+  if (line.request != live::Request::play) {
+    const std::string text =
+        line.request == live::Request::help ? live::usage(live::settings_path()) : live::version();
+    std::fputs(text.c_str(), stdout);
+    return 0;
+  }
   // Copying finished frames to the window surface is the cheapest path; the
   // accelerated one goes through OpenGL for nothing.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -62,7 +75,7 @@ int main(int, char**) {
   SDL_StopTextInput();
   int status = 1;
   try {
-    status = play();
+    status = play(line.options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zappolo: %s\n", e.what());
   }

@@ -4,12 +4,10 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <cstring>
 
 namespace live {
 
 namespace {
-inline constexpr int kMaxScale = 16;
 // Room for a window manager's borders and title bar, which do not grow with S.
 inline constexpr int kFrameAllowanceW = 16;
 inline constexpr int kFrameAllowanceH = 40;
@@ -17,15 +15,18 @@ inline constexpr int kFrameAllowanceH = 40;
 inline constexpr int kShareNumerator = 85, kShareDenominator = 100;
 }  // namespace
 
+std::optional<int> parse_scale(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc{} || ptr != end || value < 1 || value > kMaxScale) return std::nullopt;
+  return value;
+}
+
 std::optional<int> scale_override(const char* env, std::string& error) {
   if (!env || !*env) return std::nullopt;
-  int value = 0;
-  const char* end = env + std::strlen(env);
-  const auto [ptr, ec] = std::from_chars(env, end, value);
-  if (ec != std::errc{} || ptr != end || value < 1 || value > kMaxScale) {
-    error = std::string("ZAPPOLO_SCALE must be a whole number from 1 to 16, not \"") + env + "\"";
-    return std::nullopt;
-  }
+  const auto value = parse_scale(env);
+  if (!value) error = std::string("ZAPPOLO_SCALE must be a whole number from 1 to 16, not \"") + env + "\"";
   return value;
 }
 
@@ -39,8 +40,12 @@ int fitting_scale(int client_w, int client_h, int usable_w, int usable_h) {
   return s;
 }
 
-ScaleChoice choose_scale(int client_w, int client_h) {
+ScaleChoice choose_scale(int client_w, int client_h, std::optional<int> requested) {
   ScaleChoice out;
+  if (requested) {
+    out.scale = *requested;
+    return out;
+  }
   if (auto forced = scale_override(std::getenv("ZAPPOLO_SCALE"), out.error)) {
     out.scale = *forced;
     return out;

@@ -4,18 +4,25 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace live {
+
+inline constexpr int kMaxScale = 16;
 
 struct ScaleChoice {
   int scale = 1;
   std::string error;  // set when ZAPPOLO_SCALE holds something unusable
 };
 
-// ZAPPOLO_SCALE (1..16) when set; otherwise the largest scale at which a
+// `requested` (the command line's) when set, else ZAPPOLO_SCALE (1..16)
+// when set; otherwise the largest scale at which a
 // window of `client_w` x `client_h` pixels (at scale 1), with its frame,
 // fits comfortably in the display's usable area; at least 1.
-ScaleChoice choose_scale(int client_w, int client_h);
+ScaleChoice choose_scale(int client_w, int client_h, std::optional<int> requested);
+
+// A scale written as a whole number from 1 to kMaxScale, else nullopt.
+std::optional<int> parse_scale(std::string_view text);
 
 // The override alone: nullopt when unset, an error text when malformed.
 std::optional<int> scale_override(const char* env, std::string& error);

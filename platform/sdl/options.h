@@ -1,0 +1,35 @@
+// The command line of `zappolo`: what the player asked for at start.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace live {
+
+// What the command line sets; anything unset falls back to the environment,
+// then the saved settings, then the defaults.
+struct Options {
+  std::optional<int> scale;        // --scale N
+  std::optional<bool> fullscreen;  // --fullscreen (true) or --windowed (false)
+};
+
+enum class Request { play, help, version };
+
+struct CommandLine {
+  Request request = Request::play;
+  Options options;
+  std::string error;  // set when the command line is wrong: say it, show the usage, exit 2
+};
+
+// argv[0] is the program's name and is skipped. Options take their value as
+// the next word or after '=' ("--scale 3", "--scale=3").
+CommandLine parse_command_line(int argc, const char* const* argv);
+
+// The --version text: the program's name and version, one line.
+std::string version();
+
+// The --help text: the options, the keys, the environment and where the
+// settings are kept (`settings_path`, or a note when there is none).
+std::string usage(const std::string& settings_path);
+
+}  // namespace live
