@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "tools/sim/dump.h"
+#include "tools/sim/assets_listing.h"
 #include "tools/sim/script.h"
 
 namespace {

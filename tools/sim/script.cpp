@@ -10,8 +10,8 @@
 
 #include "core/render/png.h"
 #include "core/render/renderer.h"
+#include "platform/state/state_line.h"
 #include "platform/text/ttf_text.h"
-#include "tools/sim/dump.h"
 
 namespace sim {
 
@@ -109,7 +109,7 @@ bool Session::run_line(const std::string& raw, std::string& error) {
 
   if (cmd == "dump") {
     if (!arity(0, 0)) return false;
-    std::printf("%s\n", state_line(game_).c_str());
+    std::printf("%s\n", state::state_line(game_, clock_.timeGetTime()).c_str());
     std::fflush(stdout);
     return true;
   }

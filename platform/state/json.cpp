@@ -1,8 +1,8 @@
-#include "tools/sim/json.h"
+#include "platform/state/json.h"
 
 #include <cstdio>
 
-namespace sim {
+namespace state {
 
 void Json::string(std::string_view s) {
   out_ += '"';
@@ -37,4 +37,4 @@ void Json::string(std::string_view s) {
   out_ += '"';
 }
 
-}  // namespace sim
+}  // namespace state

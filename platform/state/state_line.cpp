@@ -1,13 +1,12 @@
-#include "tools/sim/dump.h"
+#include "platform/state/state_line.h"
 
-#include <cstdio>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
-#include "assets/catalogue.h"
-#include "tools/sim/json.h"
+#include "platform/state/json.h"
 
-namespace sim {
+namespace state {
 
 namespace {
 
@@ -80,23 +79,12 @@ void control_fields(Json& j, const forms::ControlRef& ref, const forms::Screen& 
       ref.ptr);
 }
 
-const char* kind_name(forms::PictureKind k) {
-  switch (k) {
-    case forms::PictureKind::icon:
-      return "icon";
-    case forms::PictureKind::door:
-      return "door";
-    case forms::PictureKind::backdrop:
-      return "backdrop";
-  }
-  return "icon";
-}
-
 }  // namespace
 
-std::string state_line(Game& game) {
+std::string state_line(Game& game, std::optional<uint32_t> clock) {
   Json j;
-  j.open().field("clock", game.rt.timeGetTime());
+  j.open();
+  if (clock) j.field("clock", *clock);
   forms::Screen* screen = game.rt.ended() ? nullptr : game.rt.on_view();
   j.key("screen");
   if (screen)
@@ -129,25 +117,4 @@ std::string state_line(Game& game) {
   return j.str();
 }
 
-void print_assets() {
-  for (const forms::Picture& p : assets::all()) {
-    bool used[16] = {};
-    long long transparent = 0;
-    for (uint8_t px : p.pixels) {
-      if (px == forms::kTransparent)
-        ++transparent;
-      else
-        used[px & 15] = true;
-    }
-    Json j;
-    j.open().field("name", std::string_view(p.name)).field("kind", std::string_view(kind_name(p.kind)));
-    j.field("width", p.width).field("height", p.height).array("colors");
-    for (int i = 0; i < 16; ++i)
-      if (used[i]) j.value(i);
-    j.end_array().field("transparent", transparent).close();
-    std::printf("%s\n", j.str().c_str());
-  }
-  std::fflush(stdout);
-}
-
-}  // namespace sim
+}  // namespace state

@@ -1,4 +1,4 @@
-// A small JSON writer for the sim's one-line state dumps: keys in the order
+// A small JSON writer for the one-line state dumps: keys in the order
 // written, numbers that read back as the exact value held.
 #pragma once
 
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace sim {
+namespace state {
 
 class Json {
  public:
@@ -89,4 +89,4 @@ class Json {
   bool fresh_ = true;
 };
 
-}  // namespace sim
+}  // namespace state
