@@ -10,13 +10,14 @@ JOBS ?= $(shell nproc)
 DEPS_GOALS = game build
 TESTS = ON
 BUILD_TARGETS =
-run: DEPS_GOALS = game
-run: TESTS = OFF
-run: BUILD_TARGETS = --target zappolo
-test bench: DEPS_GOALS = game build test
+run install uninstall: DEPS_GOALS = game
+run install uninstall: TESTS = OFF
+run install uninstall: BUILD_TARGETS = --target zappolo
+test: DEPS_GOALS = game build test package
+bench: DEPS_GOALS = game build test
 format format-check: DEPS_GOALS = test
 
-.PHONY: deps build asan run test bench contact-sheet clean format format-check
+.PHONY: deps build asan run install uninstall test bench contact-sheet clean format format-check
 
 deps:
 	@scripts/install-deps $(DEPS_GOALS)
@@ -32,11 +33,24 @@ asan: deps
 run: build
 	./$(BUILD)/zappolo
 
-# Every test in the normal build, then all but the real-window ones again
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The game, stripped, with its desktop entry, metainfo, icons and manual page
+# (README.md lists where each goes). DESTDIR stages the files for a package.
+PREFIX ?= /usr/local
+install: build
+	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+# Removes what `make install` with the same PREFIX and DESTDIR puts in place:
+# the list comes from installing into a scratch folder first.
+uninstall: build
+	@scratch=$$(mktemp -d) && DESTDIR=$$scratch cmake --install $(BUILD) --prefix $(PREFIX) >/dev/null && \
+	  (cd $$scratch && find . ! -type d -printf '%P\n') | sed 's|^|$(DESTDIR)/|' | xargs -d '\n' rm -fv; \
+	  rm -rf "$$scratch"
+
+# Every test in the normal build, then all but the real-window and package
+# ones again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test: build asan
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
-	cd $(ASAN) && ctest --output-on-failure -j$(JOBS) -LE e2e
+	cd $(ASAN) && ctest --output-on-failure -j$(JOBS) -LE 'e2e|package'
 
 bench: build
 	@scripts/bench $(BUILD)

@@ -57,3 +57,5 @@ foreach(difficulty easy hard)
                    $<TARGET_FILE:zappolo-sim> ${difficulty} --seed 1)
   set_tests_properties(bot.${difficulty} PROPERTIES LABELS sim TIMEOUT 600)
 endforeach()
+
+include(${CMAKE_SOURCE_DIR}/tests/package/tests.cmake)
