@@ -12,21 +12,11 @@
 #include <vector>
 
 #include "core/forms/clock.h"
+#include "core/forms/input_codes.h"
 #include "core/forms/random.h"
 #include "core/forms/screen.h"
 
 namespace forms {
-
-// Key codes the front ends translate to.
-namespace key {
-inline constexpr int tab = 9, enter = 13, shift = 16, ctrl = 17, alt = 18, escape = 27, space = 32;
-inline constexpr int left = 37, up = 38, right = 39, down = 40, f1 = 112;
-}  // namespace key
-
-// Mouse buttons as events carry them.
-namespace mouse {
-inline constexpr int left = 1, right = 2, middle = 4;
-}
 
 class Runtime {
  public:

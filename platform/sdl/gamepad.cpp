@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/forms/runtime.h"
+#include "core/forms/input_codes.h"
 
 namespace live {
 
@@ -19,11 +19,11 @@ std::optional<int> key_for_button(int sdl_button) {
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
       return forms::key::down;
     case SDL_CONTROLLER_BUTTON_A:
-      return 'Z';
+      return forms::key::z;
     case SDL_CONTROLLER_BUTTON_B:
-      return 'X';
+      return forms::key::x;
     case SDL_CONTROLLER_BUTTON_START:
-      return 'A';
+      return forms::key::a;
     default:
       return std::nullopt;
   }

@@ -1,45 +1,48 @@
 #include "platform/sdl/keymap.h"
 
+#include "core/forms/input_codes.h"
+
 namespace live {
 
 namespace {
 
 // Keys named by their position; the classic desktop codes where one exists.
 int code_by_scancode(SDL_Scancode sc) {
-  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return 65 + (sc - SDL_SCANCODE_A);
-  if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return 49 + (sc - SDL_SCANCODE_1);
-  if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return 112 + (sc - SDL_SCANCODE_F1);
-  if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) return 97 + (sc - SDL_SCANCODE_KP_1);
+  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return forms::key::a + (sc - SDL_SCANCODE_A);
+  if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return forms::key::digit_0 + 1 + (sc - SDL_SCANCODE_1);
+  if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return forms::key::f1 + (sc - SDL_SCANCODE_F1);
+  if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9)
+    return forms::key::numpad_0 + 1 + (sc - SDL_SCANCODE_KP_1);
   switch (sc) {
     case SDL_SCANCODE_0:
-      return 48;
+      return forms::key::digit_0;
     case SDL_SCANCODE_KP_0:
-      return 96;
+      return forms::key::numpad_0;
     case SDL_SCANCODE_BACKSPACE:
-      return 8;
+      return forms::key::backspace;
     case SDL_SCANCODE_TAB:
-      return 9;
+      return forms::key::tab;
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_RETURN2:
     case SDL_SCANCODE_KP_ENTER:
-      return 13;
+      return forms::key::enter;
     case SDL_SCANCODE_LSHIFT:
     case SDL_SCANCODE_RSHIFT:
-      return 16;
+      return forms::key::shift;
     case SDL_SCANCODE_LCTRL:
     case SDL_SCANCODE_RCTRL:
-      return 17;
+      return forms::key::ctrl;
     case SDL_SCANCODE_LALT:
     case SDL_SCANCODE_RALT:
-      return 18;
+      return forms::key::alt;
     case SDL_SCANCODE_PAUSE:
       return 19;
     case SDL_SCANCODE_CAPSLOCK:
       return 20;
     case SDL_SCANCODE_ESCAPE:
-      return 27;
+      return forms::key::escape;
     case SDL_SCANCODE_SPACE:
-      return 32;
+      return forms::key::space;
     case SDL_SCANCODE_PAGEUP:
       return 33;
     case SDL_SCANCODE_PAGEDOWN:
@@ -49,13 +52,13 @@ int code_by_scancode(SDL_Scancode sc) {
     case SDL_SCANCODE_HOME:
       return 36;
     case SDL_SCANCODE_LEFT:
-      return 37;
+      return forms::key::left;
     case SDL_SCANCODE_UP:
-      return 38;
+      return forms::key::up;
     case SDL_SCANCODE_RIGHT:
-      return 39;
+      return forms::key::right;
     case SDL_SCANCODE_DOWN:
-      return 40;
+      return forms::key::down;
     case SDL_SCANCODE_INSERT:
       return 45;
     case SDL_SCANCODE_DELETE:
@@ -116,8 +119,8 @@ int key_code(const SDL_Keysym& key) {
   // on the keycaps; everything else, and layouts without Latin letters, by
   // position.
   const SDL_Keycode k = key.sym;
-  if (k >= SDLK_a && k <= SDLK_z) return 65 + (k - SDLK_a);
-  if (k >= SDLK_0 && k <= SDLK_9) return 48 + (k - SDLK_0);
+  if (k >= SDLK_a && k <= SDLK_z) return forms::key::a + (k - SDLK_a);
+  if (k >= SDLK_0 && k <= SDLK_9) return forms::key::digit_0 + (k - SDLK_0);
   return code_by_scancode(key.scancode);
 }
 

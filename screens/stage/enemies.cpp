@@ -1,16 +1,14 @@
 // The enemies' step cpu: hits by the lunge, contacts with the man, each
 // enemy's own phase, its move and picture, and the left edge.
-#include <cstdlib>
-
 #include "core/forms/numeric.h"
 #include "screens/game.h"
 #include "screens/stage/form2.h"
+#include "screens/stage/stage_codes.h"
 
 namespace {
-constexpr int16_t kLungePose = 2;
-constexpr int16_t kWalking = 200;  // EnemyAct from here on: walking
-constexpr int16_t kKnocked = 10;   // EnemyAct on the tick of a hit
-constexpr int16_t kReentry = 20;   // EnemyAct that jumps back in on its next step
+using stage::kWalking;
+constexpr int16_t kKnocked = 10;  // EnemyAct on the tick of a hit
+constexpr int16_t kReentry = 20;  // EnemyAct that jumps back in on its next step
 // 10 x Hits is worked in 16 bits; the count stops where that still fits.
 constexpr int16_t kHitsHold = 3276;
 
@@ -32,7 +30,7 @@ void Form2::step_enemy(int i) {
   int16_t& dx = Dx[static_cast<size_t>(i) + 1];
 
   dx = 0;
-  if (act >= kWalking && Pose == kLungePose) {
+  if (act >= kWalking && Pose == stage::slot::strike) {
     const float centre = static_cast<float>(mon.Width / 2.0 + mon.Left);
     if (within(k.MY0.Left, static_cast<float>(k.MY0.Width + k.MY0.Left), centre)) {
       act = kKnocked;
@@ -41,7 +39,7 @@ void Form2::step_enemy(int i) {
       m.Score = forms::CLng(((3 * r + 10) * m.Stage + m.Score) + 10 * Hits);
     }
   }
-  if (act >= kWalking && Act >= 200) {
+  if (act >= kWalking && Act >= kWalking) {
     const float centre = static_cast<float>(k.MY0.Width / 2.0 + k.MY0.Left);
     if (within(mon.Left, static_cast<float>(mon.Width + mon.Left), centre)) {
       Act = 20;  // the knock-back; no other enemy can touch him this tick
@@ -52,17 +50,17 @@ void Form2::step_enemy(int i) {
   }
   const double phase = forms::Int(act / 2.0);
   if (phase == 5) {  // knocked away
-    pose = 6;
+    pose = stage::slot::enemy_reel;
     dx = 20;
   } else if (phase >= 6 && phase <= 9) {  // blinking
-    pose = static_cast<int16_t>(std::abs(pose - 10) + 6);
+    pose = stage::alternate(pose, stage::slot::enemy_reel, stage::slot::nothing);
     dx = 10;
   } else if (phase == 10) {  // re-entry from the right
-    pose = 4;
+    pose = stage::slot::enemy_stride;
     dx = forms::CInt(1000.0 * g_.rt.Rnd() + 3900);
     act = kWalking;
   } else {  // walking
-    pose = static_cast<int16_t>(std::abs(pose - 5) + 4);
+    pose = stage::alternate(pose, stage::slot::enemy_stride, stage::slot::enemy_stand);
     dx = static_cast<int16_t>(-(5 * m.Stage + 25));
   }
   mon.Left = static_cast<float>(static_cast<double>(mon.Left) + dx);

@@ -8,6 +8,7 @@
 #include "assets/catalogue.h"
 #include "core/forms/controls.h"
 #include "core/forms/numeric.h"
+#include "screens/stage/stage_codes.h"
 
 // The design is aligned by hand, property by property.
 // clang-format off
@@ -80,7 +81,7 @@ struct Form2Controls {
   std::array<forms::Image, 5> KKKK{stage_design::door(0), stage_design::door(840),
                                    stage_design::door(1680), stage_design::door(2520),
                                    stage_design::door(3360)};
-  std::array<forms::Image, 14> sd{
+  std::array<forms::Image, stage::slot::count> sd{
       stage_design::holder(0, "man_walk_right_1"), stage_design::holder(1, "man_walk_right_2"),
       stage_design::holder(2, "man_strike"),       stage_design::holder(3, "man_arms_out"),
       stage_design::holder(4, "enemy_stride"),     stage_design::holder(5, "enemy_stand"),

@@ -7,32 +7,26 @@
 #include "core/forms/numeric.h"
 #include "screens/game.h"
 #include "screens/stage/form2.h"
-
-namespace {
-constexpr int16_t kKeyA = 65, kKeyX = 88, kKeyZ = 90;
-constexpr int16_t kLunge = 1, kStall = 2;
-constexpr int16_t kWalkLeft = 37, kWalkRight = 39;
-constexpr int16_t kMiddleButton = 4;
-}  // namespace
+#include "screens/stage/stage_codes.h"
 
 void Form2::Form_KeyDown(int16_t key) {
   // Every key also overwrites both requests, so Z, X and A stop the walk.
   DirKey = key;
   Action = key;
-  if (key == kKeyA) Label2_Click();
-  if (key == kKeyX) Action = kStall;
-  if (key == kKeyZ) Action = kLunge;
+  if (key == forms::key::a) Label2_Click();
+  if (key == forms::key::x) Action = stage::kStall;
+  if (key == forms::key::z) Action = stage::kLunge;
 }
 
 void Form2::Label1_MouseDown(int16_t button) {
   Action = button;
-  if (button == kMiddleButton) Label2_Click();
+  if (button == forms::mouse::middle) Label2_Click();
 }
 
 void Form2::Label1_MouseMove(float x) {
   const float d = static_cast<float>(MousePrev) - x;
-  if (d > 0) DirKey = kWalkLeft;
-  if (d < 0) DirKey = kWalkRight;
+  if (d > 0) DirKey = forms::key::left;
+  if (d < 0) DirKey = forms::key::right;
   // A captured drag can report positions far off the strip; they are clamped
   // to 16 bits so MousePrev can hold them and the direction logic still holds.
   constexpr float lo = std::numeric_limits<int16_t>::min();

@@ -1,13 +1,10 @@
 // The main loop (Timer1) and the player's action machine jouk.
-#include <cstdlib>
-
 #include "core/forms/numeric.h"
 #include "screens/game.h"
 #include "screens/stage/form2.h"
+#include "screens/stage/stage_codes.h"
 
 namespace {
-constexpr int16_t kWalkLeft = 37, kWalkRight = 39;
-constexpr int16_t kLunge = 1, kStall = 2;
 constexpr float kStallWidth = 840;
 // Act only tells values apart up to 200; holding it here keeps a very long
 // stand inside 16 bits without changing anything the game tests.
@@ -25,10 +22,10 @@ void Form2::Timer1_Timer() {
   if (phase < 93) DirKey = 0;
   if (phase >= 5 && phase < 93) Action = 0;
   Dx[0] = 0;
-  if (DirKey == kWalkLeft) Dx[0] = static_cast<int16_t>(-walk_step(g_.m.Stage));
-  if (DirKey == kWalkRight) Dx[0] = walk_step(g_.m.Stage);
-  if (Action == kLunge) Act = 10;
-  if (Action == kStall) {
+  if (DirKey == forms::key::left) Dx[0] = static_cast<int16_t>(-walk_step(g_.m.Stage));
+  if (DirKey == forms::key::right) Dx[0] = walk_step(g_.m.Stage);
+  if (Action == stage::kLunge) Act = 10;
+  if (Action == stage::kStall) {
     if (Act < 5) {
       Act = 6;
     } else {
@@ -61,37 +58,37 @@ void Form2::Timer1_Timer() {
 void Form2::jouk() {
   const double phase = forms::Int(Act / 2.0);
   if (phase == 0) {
-    Pose = 11;  // seen from behind, stepping in
+    Pose = stage::slot::man_back;  // stepping in
   } else if (phase == 1) {
-    Pose = 10;  // hidden; held here for as long as he stays
+    Pose = stage::slot::nothing;  // hidden; held here for as long as he stays
     Act = 2;
   } else if (phase == 3) {
-    Pose = 12;  // seen from the front, stepping out
+    Pose = stage::slot::man_front;  // stepping out
   } else if (phase == 4 || phase == 9) {
-    Pose = 0;
-    Act = 200;
+    Pose = stage::slot::walk_right_1;
+    Act = stage::kWalking;
   } else if (phase == 5 || phase == 6) {
     Dx[0] = static_cast<int16_t>(Dx[0] + 75);
-    Pose = 2;
+    Pose = stage::slot::strike;
   } else if (phase == 7 || phase == 8) {
     Dx[0] = static_cast<int16_t>(Dx[0] - 75);
-    Pose = 2;
+    Pose = stage::slot::strike;
   } else if (phase == 10 || phase == 11) {
     Dx[0] = static_cast<int16_t>(Dx[0] - 150);
-    Pose = 3;
+    Pose = stage::slot::arms_out;
   } else if (phase == 12 || phase == 13) {
     Dx[0] = static_cast<int16_t>(Dx[0] - 70);
-    Pose = 3;
+    Pose = stage::slot::arms_out;
   } else if (phase == 14) {
-    Pose = 0;
+    Pose = stage::slot::walk_right_1;
     Act = 186;
   } else if (phase >= 93 && phase <= 98) {
-    Pose = static_cast<int16_t>(std::abs(Pose - 10));  // the blink
+    Pose = stage::alternate(Pose, stage::slot::walk_right_1, stage::slot::nothing);  // the blink
   } else if (phase == 99) {
-    Pose = 0;
+    Pose = stage::slot::walk_right_1;
   } else {
     Hits = 0;
-    if (Dx[0] != 0) Pose = static_cast<int16_t>(std::abs(Pose - 1));  // the walk
+    if (Dx[0] != 0) Pose = stage::alternate(Pose, stage::slot::walk_right_1, stage::slot::walk_right_2);
   }
   if (Act < kActHold) Act = static_cast<int16_t>(Act + 1);
 }

@@ -3,10 +3,10 @@
 #include "core/forms/numeric.h"
 #include "screens/game.h"
 #include "screens/stage/form2.h"
+#include "screens/stage/stage_codes.h"
 
 namespace {
 constexpr int16_t kScrollSteps = 10;
-constexpr int16_t kReentryLeft = 4;  // the walking frame a restarted enemy shows next
 // One tenth of the window less one tenth of the man, left, per step: ten
 // steps carry a man whose right edge stood at the window's edge to its left.
 float scrolled(float left, double window_width, double man_width) {
@@ -31,10 +31,10 @@ void Form2::scroll_step() {
     forms::Image& mon = k.MON[static_cast<size_t>(i)];
     mon.Left = scrolled(mon.Left, Width(), k.MY0.Width);
     if (static_cast<float>(mon.Left + mon.Width) <= 0) {
-      EnemyPose[static_cast<size_t>(i)] = kReentryLeft;
+      EnemyPose[static_cast<size_t>(i)] = stage::slot::enemy_stride;  // its next walking frame
       const double r = g_.rt.Rnd();
       mon.Left = static_cast<float>(1000 * r + mon.Left + 3900);
-      EnemyAct[static_cast<size_t>(i)] = 200;
+      EnemyAct[static_cast<size_t>(i)] = stage::kWalking;
     }
   }
   if (ScrollSteps <= 0) {
@@ -47,7 +47,7 @@ void Form2::scroll_step() {
   // The last room gets the goal item at the man's height.
   if (m.Room == m.RoomsPerStage) {
     k.boxs.Top = k.MY0.Top;
-    show_slot(k.boxs, 13);
+    show_slot(k.boxs, stage::slot::toilet_roll);
   }
 }
 

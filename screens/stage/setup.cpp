@@ -4,6 +4,7 @@
 #include "core/forms/numeric.h"
 #include "screens/game.h"
 #include "screens/stage/form2.h"
+#include "screens/stage/stage_codes.h"
 
 void Form2::Form_Load() {
   Module1& m = g_.m;
@@ -14,13 +15,13 @@ void Form2::Form_Load() {
   cpu();
   m.Room = 0;
   m.RoomsPerStage = static_cast<int16_t>(m.Stage + 3);
-  Act = 200;
-  Banner = 200;
+  Act = stage::kWalking;
+  Banner = stage::kBannerAtRest;
   Fade = 0;
   ScrollSteps = 10;
   c().coo.Left = -c().coo.Width;
-  Pose = 0;
-  for (int i = 0; i <= last_enemy(); ++i) EnemyAct[i] = 200;
+  Pose = stage::slot::walk_right_1;
+  for (int i = 0; i <= last_enemy(); ++i) EnemyAct[i] = stage::kWalking;
   HYO();
   doo();
 }
@@ -29,7 +30,7 @@ void Form2::doo() {
   for (size_t i = 0; i < Door.size(); ++i) {
     const double r = g_.rt.Rnd();
     Door[i] = forms::Int(r * g_.m.DoorOdds) == 0 ? 1 : 0;
-    show_slot(c().KKKK[i], static_cast<int16_t>(Door[i] + 8));
+    show_slot(c().KKKK[i], static_cast<int16_t>(stage::slot::door_free + Door[i]));
   }
 }
 

@@ -6,6 +6,8 @@
 #include "screens/story/form1.h"
 
 namespace {
+// The enemy's two frames are sd(10) and sd(11); the hero's are sd(0) to sd(7).
+constexpr int kActorFirstSlot = 10;
 int16_t flip(int v, int around) { return static_cast<int16_t>(std::abs(v - around)); }
 }  // namespace
 
@@ -22,7 +24,7 @@ void Form1::Timer1_Timer() {
   k.aa.Move(static_cast<float>(static_cast<double>(k.aa.Left) + HeroDx),
             static_cast<float>(static_cast<double>(k.aa.Top) + HeroDy));
   k.sds.Left = static_cast<float>(static_cast<double>(k.sds.Left) + ActorDx);
-  k.sds.Picture = k.sd.at(static_cast<size_t>(ActorPose + 10)).Picture;
+  k.sds.Picture = k.sd.at(static_cast<size_t>(ActorPose + kActorFirstSlot)).Picture;
   k.aa.Picture = k.sd.at(static_cast<size_t>(HeroPose)).Picture;
   k.aa00.Top = static_cast<float>(BobOffset + 1080);
   BobOffset = flip(BobOffset, 30);

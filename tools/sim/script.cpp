@@ -157,8 +157,10 @@ bool Session::run_line(const std::string& raw, std::string& error) {
   const auto y = decimal(w[at + 1]);
   if (!x || !y) return bad("malformed coordinate");
   if (cmd == "mousedown") {
-    const auto button = whole(w[2], 4);
-    if (!button || (*button != 1 && *button != 2 && *button != 4)) return bad("malformed button " + w[2]);
+    const auto button = whole(w[2], forms::mouse::middle);
+    if (!button ||
+        (*button != forms::mouse::left && *button != forms::mouse::right && *button != forms::mouse::middle))
+      return bad("malformed button " + w[2]);
     game_.rt.mouse_down(*target->screen, target->id, static_cast<int>(*button), *x, *y);
   } else {
     game_.rt.mouse_move(*target->screen, target->id, 0, *x, *y);

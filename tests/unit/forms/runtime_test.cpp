@@ -107,7 +107,7 @@ TEST(Runtime, FocusedButtonTakesSpaceAndEnterAndTabMovesOn) {
   w.rt.key_down(forms::key::space);
   w.rt.key_down(forms::key::tab);
   w.rt.key_down(forms::key::enter);
-  w.rt.key_down(65);  // a letter with a button focused reaches nobody
+  w.rt.key_down(forms::key::a);  // a letter with a button focused reaches nobody
   EXPECT_EQ(w.a.log, (std::vector<std::string>{"load:design", "click:Pick(0)", "click:Pick(1)"}));
 }
 
@@ -115,7 +115,7 @@ TEST(Runtime, KeyDownReachesTheScreenOnlyWithoutAFocus) {
   World w;
   w.rt.Show(w.b);  // its buttons are hidden at load
   EXPECT_FALSE(w.b.focus());
-  w.rt.key_down(90);
+  w.rt.key_down(forms::key::z);
   w.rt.key_down(forms::key::space);
   EXPECT_EQ(w.b.log, (std::vector<std::string>{"load:design", "key:90", "key:32"}));
 }

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "core/forms/input_codes.h"
+
 namespace {
 
 // Hands every queued event to the pads; the key of the last button press.
@@ -39,7 +41,7 @@ TEST(Gamepads, APadIsReadWhenTheLoopAsksAndItsButtonsBecomeKeys) {
     EXPECT_EQ(drain(pads), std::nullopt);
     // ...the loop's update does, and A lunges.
     pads.update();
-    EXPECT_EQ(drain(pads), 'Z');
+    EXPECT_EQ(drain(pads), forms::key::z);
 
     ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0);
     drain(pads);

@@ -2,6 +2,7 @@
 // the display into a window scale.
 #include <gtest/gtest.h>
 
+#include "core/forms/input_codes.h"
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/scale.h"
 
@@ -23,27 +24,27 @@ TEST(Keymap, GameKeysGetTheirDesignCodes) {
     int code;
   };
   const Case cases[] = {
-      {SDL_SCANCODE_LEFT, SDLK_LEFT, 37},
-      {SDL_SCANCODE_RIGHT, SDLK_RIGHT, 39},
-      {SDL_SCANCODE_UP, SDLK_UP, 38},
-      {SDL_SCANCODE_DOWN, SDLK_DOWN, 40},
-      {SDL_SCANCODE_Z, SDLK_z, 90},
-      {SDL_SCANCODE_X, SDLK_x, 88},
-      {SDL_SCANCODE_A, SDLK_a, 65},
-      {SDL_SCANCODE_SPACE, SDLK_SPACE, 32},
-      {SDL_SCANCODE_RETURN, SDLK_RETURN, 13},
-      {SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, 13},
-      {SDL_SCANCODE_TAB, SDLK_TAB, 9},
-      {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 27},
-      {SDL_SCANCODE_F1, SDLK_F1, 112},
-      {SDL_SCANCODE_F12, SDLK_F12, 123},
-      {SDL_SCANCODE_0, SDLK_0, 48},
-      {SDL_SCANCODE_9, SDLK_9, 57},
-      {SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, 16},
-      {SDL_SCANCODE_RCTRL, SDLK_RCTRL, 17},
-      {SDL_SCANCODE_LALT, SDLK_LALT, 18},
+      {SDL_SCANCODE_LEFT, SDLK_LEFT, forms::key::left},
+      {SDL_SCANCODE_RIGHT, SDLK_RIGHT, forms::key::right},
+      {SDL_SCANCODE_UP, SDLK_UP, forms::key::up},
+      {SDL_SCANCODE_DOWN, SDLK_DOWN, forms::key::down},
+      {SDL_SCANCODE_Z, SDLK_z, forms::key::z},
+      {SDL_SCANCODE_X, SDLK_x, forms::key::x},
+      {SDL_SCANCODE_A, SDLK_a, forms::key::a},
+      {SDL_SCANCODE_SPACE, SDLK_SPACE, forms::key::space},
+      {SDL_SCANCODE_RETURN, SDLK_RETURN, forms::key::enter},
+      {SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, forms::key::enter},
+      {SDL_SCANCODE_TAB, SDLK_TAB, forms::key::tab},
+      {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, forms::key::escape},
+      {SDL_SCANCODE_F1, SDLK_F1, forms::key::f1},
+      {SDL_SCANCODE_F12, SDLK_F12, forms::key::f1 + 11},
+      {SDL_SCANCODE_0, SDLK_0, forms::key::digit_0},
+      {SDL_SCANCODE_9, SDLK_9, forms::key::digit_0 + 9},
+      {SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, forms::key::shift},
+      {SDL_SCANCODE_RCTRL, SDLK_RCTRL, forms::key::ctrl},
+      {SDL_SCANCODE_LALT, SDLK_LALT, forms::key::alt},
       // A layout where the key at Q's place reads A: the keycap wins.
-      {SDL_SCANCODE_Q, SDLK_a, 65},
+      {SDL_SCANCODE_Q, SDLK_a, forms::key::a},
   };
   for (const auto& c : cases)
     EXPECT_EQ(live::key_code(keysym(c.sc, c.sym)), c.code) << SDL_GetScancodeName(c.sc);
@@ -51,7 +52,8 @@ TEST(Keymap, GameKeysGetTheirDesignCodes) {
 
 TEST(Keymap, OtherKeysNeverPassForAGameKey) {
   const int code = live::key_code(keysym(SDL_SCANCODE_MUTE, SDLK_MUTE));
-  for (int game_key : {37, 39, 65, 88, 90, 13, 32, 9}) EXPECT_NE(code, game_key);
+  using namespace forms::key;
+  for (int game_key : {left, right, a, x, z, enter, space, tab}) EXPECT_NE(code, game_key);
 }
 
 TEST(Scale, TheLargestThatFitsComfortablyAndAtLeastOne) {

@@ -41,7 +41,8 @@ TEST(Damage, IncrementalFramesMatchWholeRendersThroughAGame) {
   long long stage_steps = 0, stage_redrawn = 0;
   // Title, story with Skip, blinds, a stage with lunges and walking, the fade
   // and the result screen: every kind of change the game makes.
-  const int keys[] = {90, 39, 0, 90, 0, 88, 0, 0, 88, 39, 65, 65, 37, 90};
+  using namespace forms::key;
+  const int keys[] = {z, right, 0, z, 0, x, 0, 0, x, right, a, a, left, z};
   for (int step = 0; step < 900 && !h.game.rt.ended(); ++step) {
     if (step == 2) h.game.rt.key_down(forms::key::space);
     if (step == 30) h.game.rt.click(h.game.form1, {"Command1"});

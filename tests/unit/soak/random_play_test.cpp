@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "screens/stage/stage_codes.h"
 #include "support/harness.h"
 
 namespace {
@@ -22,11 +23,11 @@ void check_invariants(Game& g) {
   ASSERT_LE(m.Life, 6);
   if (g.rt.on_view() != &g.form2) return;
   for (int i = 0; i <= m.EnemyTop; ++i) {
-    ASSERT_GE(g.form2.EnemyPose[i], 0);
-    ASSERT_LE(g.form2.EnemyPose[i], 10);
+    ASSERT_GE(g.form2.EnemyPose[i], stage::slot::walk_right_1);
+    ASSERT_LE(g.form2.EnemyPose[i], stage::slot::nothing);
   }
-  ASSERT_GE(g.form2.Pose, 0);
-  ASSERT_LE(g.form2.Pose, 13);
+  ASSERT_GE(g.form2.Pose, stage::slot::walk_right_1);
+  ASSERT_LT(g.form2.Pose, stage::slot::count);
 }
 
 // One random thing a player might do on the stage screen.
@@ -37,7 +38,7 @@ void poke(Game& g, std::mt19937& rng) {
       g.rt.key_down(std::uniform_int_distribution<int>(0, 65535)(rng));
       break;
     case 1:
-      g.rt.mouse_down(f, {"Label1"}, 1 << (rng() % 3), 10, 10);
+      g.rt.mouse_down(f, {"Label1"}, forms::mouse::left << (rng() % 3), 10, 10);
       break;
     case 2:
       g.rt.mouse_move(f, {"Label1"}, 1, std::uniform_real_distribution<float>(-1e6f, 1e6f)(rng), 5);
@@ -46,7 +47,8 @@ void poke(Game& g, std::mt19937& rng) {
       g.rt.click(f, {"Label2"});
       break;
     default: {
-      static constexpr int kKeys[] = {37, 39, 39, 39, 90, 90, 88, 65};
+      using namespace forms::key;
+      static constexpr int kKeys[] = {left, right, right, right, z, z, x, a};
       g.rt.key_down(kKeys[rng() % std::size(kKeys)]);
     }
   }
@@ -59,9 +61,9 @@ void play(Game& g) {
   const auto& k = f.c();
   for (int i = 0; i <= g.m.EnemyTop; ++i) {
     const float ahead = k.MON[i].Left + 360 - k.MY0.Left;
-    if (f.EnemyAct[i] >= 200 && ahead >= 0 && ahead <= 900) return g.rt.key_down(90);
+    if (f.EnemyAct[i] >= stage::kWalking && ahead >= 0 && ahead <= 900) return g.rt.key_down(forms::key::z);
   }
-  g.rt.key_down(39);
+  g.rt.key_down(forms::key::right);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class BannerTest : public StageTest {
 };
 
 TEST_F(BannerTest, OneHitShowsTheBannerRunningEighteenTicks) {
-  key(90);
+  key(forms::key::z);
   enemy_in_reach(0);
   std::vector<float> lefts;
   for (int t = 0; t < 20; ++t) {
@@ -30,7 +30,7 @@ TEST_F(BannerTest, OneHitShowsTheBannerRunningEighteenTicks) {
 }
 
 TEST_F(BannerTest, HitsOnThreeTicksRestartTheBannerWithTheCount) {
-  key(90);
+  key(forms::key::z);
   tick();  // Pose 2 from here on
   std::vector<std::string> captions;
   for (int t = 0; t < 3; ++t) {
@@ -43,7 +43,7 @@ TEST_F(BannerTest, HitsOnThreeTicksRestartTheBannerWithTheCount) {
 }
 
 TEST_F(BannerTest, TwoHitsInOneTickSkipANumber) {
-  key(90);
+  key(forms::key::z);
   tick();
   enemy_centre_at(0, k().MY0.Left + 300);
   enemy_centre_at(1, k().MY0.Left + 400);
@@ -53,14 +53,14 @@ TEST_F(BannerTest, TwoHitsInOneTickSkipANumber) {
 }
 
 TEST_F(BannerTest, ChainedLungeCarriesTheCount) {
-  key(90);
+  key(forms::key::z);
   tick();
   enemy_centre_at(0, k().MY0.Left + 300);
   enemy_centre_at(1, k().MY0.Left + 400);
   tick();
   park_enemies();
   for (int t = 3; t <= 9; ++t) tick();
-  key(90);  // arrives after tick 9: the next lunge starts on tick 10
+  key(forms::key::z);  // arrives after tick 9: the next lunge starts on tick 10
   tick();
   enemy_centre_at(2, k().MY0.Left + 360);
   tick();
@@ -68,7 +68,7 @@ TEST_F(BannerTest, ChainedLungeCarriesTheCount) {
 }
 
 TEST_F(BannerTest, HitCountFallingBackToZeroStartsNoBanner) {
-  key(90);
+  key(forms::key::z);
   tick();
   enemy_centre_at(0, k().MY0.Left + 360);
   tick();
@@ -80,12 +80,12 @@ TEST_F(BannerTest, HitCountFallingBackToZeroStartsNoBanner) {
 }
 
 TEST_F(BannerTest, PauseFreezesTheBanner) {
-  key(90);
+  key(forms::key::z);
   tick();
   enemy_centre_at(0, k().MY0.Left + 360);
   tick();
   tick();
-  key(65);
+  key(forms::key::a);
   const float left = k().coo.Left;
   h.wait(3000);
   EXPECT_EQ(k().coo.Left, left);
@@ -115,7 +115,7 @@ TEST_F(BannerTest, BannerCountStopsBeforeLeavingSixteenBits) {
 }
 
 TEST_F(BannerTest, NextStageParksAnInterruptedBanner) {
-  key(90);
+  key(forms::key::z);
   tick();
   enemy_centre_at(0, k().MY0.Left + 360);
   tick();
@@ -123,7 +123,7 @@ TEST_F(BannerTest, NextStageParksAnInterruptedBanner) {
   reload();
   EXPECT_EQ(k().coo.Left, -1170);
   EXPECT_EQ(k().coo.Caption, "HITs!");
-  EXPECT_EQ(f().Banner, 200);
+  EXPECT_EQ(f().Banner, stage::kBannerAtRest);
 }
 
 }  // namespace

@@ -9,11 +9,11 @@ class EnemiesTest : public StageTest {
  protected:
   void SetUp() override {
     start_in_room(2000);
-    f().Act = 200;
+    f().Act = stage::kWalking;
   }
   // One enemy step with the man shown lunging.
   void lunging_step() {
-    f().Pose = 2;
+    f().Pose = slot::strike;
     f().cpu();
   }
 };
@@ -28,12 +28,12 @@ TEST_F(EnemiesTest, LungeHitsAnEnemyWhoseCentreIsWithinTheManBothEndsIncluded) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.centre);
     park_enemies();
-    f().EnemyAct[0] = 200;
+    f().EnemyAct[0] = stage::kWalking;
     f().Hits = 0;
     enemy_centre_at(0, 2000 + c.centre);
     f().Act = 10;  // lunging: no contact
     lunging_step();
-    EXPECT_EQ(f().EnemyAct[0], c.hit ? 11 : 201);
+    EXPECT_EQ(f().EnemyAct[0], c.hit ? 11 : stage::kWalking + 1);
     EXPECT_EQ(f().Hits, c.hit ? 1 : 0);
   }
 }
@@ -45,12 +45,12 @@ TEST_F(EnemiesTest, ContactWhenTheManCentreIsWithinTheEnemyBothEndsIncluded) {
     SCOPED_TRACE(c.centre);
     park_enemies();
     m().Life = 6;
-    f().Act = 200;
-    f().Pose = 0;
+    f().Act = stage::kWalking;
+    f().Pose = slot::walk_right_1;
     k().MON[0].Left = 2360 - c.centre;
     f().cpu();
     EXPECT_EQ(m().Life, c.hit ? 5 : 6);
-    EXPECT_EQ(f().Act, c.hit ? 20 : 200);
+    EXPECT_EQ(f().Act, c.hit ? 20 : stage::kWalking);
   }
 }
 
@@ -59,8 +59,8 @@ TEST_F(EnemiesTest, OnlyWalkingEnemiesTouchAndOnlyANormalManIsTouched) {
   f().EnemyAct[0] = 12;  // blinking
   f().cpu();
   EXPECT_EQ(m().Life, 6);
-  f().EnemyAct[0] = 200;
-  f().Act = 199;  // recovering
+  f().EnemyAct[0] = stage::kWalking;
+  f().Act = stage::kWalking - 1;  // recovering
   f().cpu();
   EXPECT_EQ(m().Life, 6);
 }
@@ -75,7 +75,7 @@ TEST_F(EnemiesTest, TwoEnemiesOverTheManCostOneLife) {
 
 TEST_F(EnemiesTest, AHitEnemyCannotTouchInTheSameTick) {
   enemy_centre_at(0, 2360);
-  f().Act = 200;
+  f().Act = stage::kWalking;
   lunging_step();
   EXPECT_EQ(f().EnemyAct[0], 11);
   EXPECT_EQ(m().Life, 6);
@@ -93,7 +93,7 @@ TEST_F(EnemiesTest, EachHitPaysStageTimesTenToThirteenPlusTenTimesTheCount) {
     m().Stage = c.stage;
     for (int draw = 0; draw < 30; ++draw) {
       park_enemies();
-      f().EnemyAct[0] = 200;
+      f().EnemyAct[0] = stage::kWalking;
       f().Hits = c.hits_before;
       enemy_centre_at(0, 2360);
       m().Score = 1000;
@@ -130,7 +130,7 @@ TEST_F(EnemiesTest, KnockedBlinkingAndReentryWithTheDrift) {
   enemy_centre_at(0, 2360);
   const float start_left = k().MON[0].Left;
   lunging_step();  // the tick of the hit
-  f().Pose = 0;
+  f().Pose = slot::walk_right_1;
   f().Act = 10;  // keep the man out of it
   std::vector<int16_t> poses = {f().EnemyPose[0]};
   std::vector<float> lefts = {k().MON[0].Left};
@@ -139,13 +139,14 @@ TEST_F(EnemiesTest, KnockedBlinkingAndReentryWithTheDrift) {
     poses.push_back(f().EnemyPose[0]);
     lefts.push_back(k().MON[0].Left);
   }
-  EXPECT_EQ(poses, (std::vector<int16_t>{6, 6, 10, 6, 10, 6, 10, 6, 10, 6}));
+  const int16_t reel = slot::enemy_reel, gone = slot::nothing;
+  EXPECT_EQ(poses, (std::vector<int16_t>{reel, reel, gone, reel, gone, reel, gone, reel, gone, reel}));
   EXPECT_EQ(lefts.back(), start_left + 120);
-  EXPECT_EQ(k().MON[0].Picture, slot(6));
+  EXPECT_EQ(k().MON[0].Picture, slot(slot::enemy_reel));
   EXPECT_EQ(f().EnemyAct[0], 20);
   f().cpu();  // the tenth tick after the hit: back in from the right
-  EXPECT_EQ(f().EnemyPose[0], 4);
-  EXPECT_EQ(f().EnemyAct[0], 201);
+  EXPECT_EQ(f().EnemyPose[0], slot::enemy_stride);
+  EXPECT_EQ(f().EnemyAct[0], stage::kWalking + 1);
   const float jump = k().MON[0].Left - (start_left + 120);
   EXPECT_GE(jump, 3900);
   EXPECT_LE(jump, 4900);
@@ -154,14 +155,14 @@ TEST_F(EnemiesTest, KnockedBlinkingAndReentryWithTheDrift) {
 TEST_F(EnemiesTest, WalkingAlternatesFramesAtTheStageSpeed) {
   m().Stage = 3;
   k().MON[0].Left = 3000;
-  f().EnemyPose[0] = 5;
+  f().EnemyPose[0] = slot::enemy_stand;
   f().cpu();
-  EXPECT_EQ(f().EnemyPose[0], 4);
+  EXPECT_EQ(f().EnemyPose[0], slot::enemy_stride);
   EXPECT_EQ(k().MON[0].Left, 3000 - 40);
   EXPECT_EQ(f().Dx[1], -40);
   f().cpu();
-  EXPECT_EQ(f().EnemyPose[0], 5);
-  EXPECT_EQ(k().MON[0].Picture, slot(5));
+  EXPECT_EQ(f().EnemyPose[0], slot::enemy_stand);
+  EXPECT_EQ(k().MON[0].Picture, slot(slot::enemy_stand));
 }
 
 TEST_F(EnemiesTest, WalkingOffTheLeftEdgeRestartsFromTheRight) {
@@ -171,21 +172,21 @@ TEST_F(EnemiesTest, WalkingOffTheLeftEdgeRestartsFromTheRight) {
   const float gone = k().MON[0].Left;
   EXPECT_EQ(gone, -720);
   f().cpu();
-  EXPECT_EQ(f().EnemyPose[0], 4);
-  EXPECT_EQ(k().MON[0].Picture, slot(4));
-  EXPECT_EQ(f().EnemyAct[0], 201);
+  EXPECT_EQ(f().EnemyPose[0], slot::enemy_stride);
+  EXPECT_EQ(k().MON[0].Picture, slot(slot::enemy_stride));
+  EXPECT_EQ(f().EnemyAct[0], stage::kWalking + 1);
   EXPECT_GE(k().MON[0].Left - gone, 3900);
   EXPECT_LE(k().MON[0].Left - gone, 4900);
 }
 
 TEST_F(EnemiesTest, EnemiesAboveEnemyTopAreNeverStepped) {
   for (int i = 5; i <= 8; ++i) enemy_centre_at(i, 2360);
-  f().EnemyAct[5] = 200;
+  f().EnemyAct[5] = stage::kWalking;
   for (int t = 0; t < 5; ++t) lunging_step();
   EXPECT_EQ(f().Hits, 0);
   EXPECT_EQ(m().Life, 6);
   EXPECT_EQ(k().MON[5].Left, 2000);
-  EXPECT_EQ(f().EnemyAct[5], 200);
+  EXPECT_EQ(f().EnemyAct[5], stage::kWalking);
 }
 
 TEST_F(EnemiesTest, StepEndsWithTheStatusLine) {

@@ -51,7 +51,7 @@ TEST_F(RoomsTest, OpeningScrollCarriesTheManLeftAndCountsRoomOne) {
   EXPECT_FALSE(k().Timer2.Enabled);
   for (int i = 0; i < 5; ++i) {
     ASSERT_TRUE(f().Door[i] == 0 || f().Door[i] == 1);
-    EXPECT_EQ(k().KKKK[i].Picture, slot(f().Door[i] + 8));
+    EXPECT_EQ(k().KKKK[i].Picture, slot(slot::door_free + f().Door[i]));
   }
   park_enemies();
   tick();
@@ -62,15 +62,15 @@ TEST_F(RoomsTest, OpeningScrollCarriesTheManLeftAndCountsRoomOne) {
 TEST_F(RoomsTest, ScrollRestartsEnemiesPushedBeyondTheLeftEdge) {
   start_in_room(3555);
   k().MON[0].Left = -720 + 100;  // right edge 100: the first step takes it past 0
-  f().EnemyPose[0] = 5;
+  f().EnemyPose[0] = slot::enemy_stand;
   k().MON[1].Left = 2000;
   f().EnemyAct[1] = 12;  // blinking
   tick();                // hand-over; both enemies take a step first
   const float before = k().MON[0].Left;
   const auto* picture = k().MON[0].Picture;
   tick();
-  EXPECT_EQ(f().EnemyPose[0], 4);
-  EXPECT_EQ(f().EnemyAct[0], 200);
+  EXPECT_EQ(f().EnemyPose[0], slot::enemy_stride);
+  EXPECT_EQ(f().EnemyAct[0], stage::kWalking);
   EXPECT_EQ(k().MON[0].Picture, picture);  // repainted only by its next step
   const float jump = k().MON[0].Left - static_cast<float>(before - 355.5);
   EXPECT_GE(jump, 3900);
@@ -86,13 +86,13 @@ TEST_F(RoomsTest, StageOneHasFourRoomsWithTheGoalItemInTheLast) {
   ASSERT_EQ(m().Room, 1);
   for (int room = 2; room <= 4; ++room) {
     EXPECT_EQ(k().boxs.Top, 840);
-    EXPECT_NE(k().boxs.Picture, slot(13));
+    EXPECT_NE(k().boxs.Picture, slot(slot::toilet_roll));
     cross_room();
     EXPECT_EQ(m().Room, room);
   }
   EXPECT_EQ(k().boxs.Top, 1800);
   EXPECT_EQ(k().boxs.Left, 3360);
-  EXPECT_EQ(k().boxs.Picture, slot(13));
+  EXPECT_EQ(k().boxs.Picture, slot(slot::toilet_roll));
   EXPECT_EQ(k().boxs.Width, 720);
   // The fourth walk to the right edge clears the stage.
   to_right_edge();

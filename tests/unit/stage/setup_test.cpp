@@ -11,11 +11,11 @@ TEST_F(SetupTest, LoadResetsWhatItOwns) {
   EXPECT_EQ(m().Life, m().LifeMax);
   EXPECT_EQ(m().Room, 0);
   EXPECT_EQ(m().RoomsPerStage, 5);
-  EXPECT_EQ(f().Act, 200);
-  EXPECT_EQ(f().Banner, 200);
+  EXPECT_EQ(f().Act, stage::kWalking);
+  EXPECT_EQ(f().Banner, stage::kBannerAtRest);
   EXPECT_EQ(f().Fade, 0);
   EXPECT_EQ(f().ScrollSteps, 10);
-  EXPECT_EQ(f().Pose, 0);
+  EXPECT_EQ(f().Pose, slot::walk_right_1);
   EXPECT_EQ(k().coo.Left, -1170);
   EXPECT_EQ(k().Lab.Caption, "SCORE:00000 LIFE:6/6 STAGE:2-0/5");
 }
@@ -24,9 +24,9 @@ TEST_F(SetupTest, FirstLoadStepsEnemiesFromZeroCounters) {
   start(4);
   for (int i = 0; i <= 4; ++i) {
     SCOPED_TRACE(i);
-    // The walking pose formula met slot 0: |0 - 5| + 4.
-    EXPECT_EQ(f().EnemyPose[i], 9);
-    EXPECT_EQ(k().MON[i].Picture, slot(9));
+    // The walking pose formula met slot 0: |0 - 5| + 4, the crossed door.
+    EXPECT_EQ(f().EnemyPose[i], slot::door_taken);
+    EXPECT_EQ(k().MON[i].Picture, slot(slot::door_taken));
     EXPECT_EQ(f().EnemyAct[i], 200);
   }
 }
@@ -35,16 +35,16 @@ TEST_F(SetupTest, ReloadStepsEnemiesFromThePreviousStageBeforeResetting) {
   start(4);
   f().EnemyAct[0] = 10;  // knocked away when the stage ended
   f().EnemyAct[1] = 14;  // blinking
-  f().EnemyPose[1] = 6;
+  f().EnemyPose[1] = slot::enemy_reel;
   f().Act = 20;
   reload();
   EXPECT_EQ(k().MON[0].Left, 5760 + 20);
-  EXPECT_EQ(k().MON[0].Picture, slot(6));
+  EXPECT_EQ(k().MON[0].Picture, slot(slot::enemy_reel));
   EXPECT_EQ(k().MON[1].Left, 6600 + 10);
-  EXPECT_EQ(k().MON[1].Picture, slot(10));
-  EXPECT_EQ(f().EnemyAct[0], 200);
-  EXPECT_EQ(f().EnemyAct[1], 200);
-  EXPECT_EQ(f().Act, 200);
+  EXPECT_EQ(k().MON[1].Picture, slot(slot::nothing));
+  EXPECT_EQ(f().EnemyAct[0], stage::kWalking);
+  EXPECT_EQ(f().EnemyAct[1], stage::kWalking);
+  EXPECT_EQ(f().Act, stage::kWalking);
 }
 
 TEST_F(SetupTest, EasyLeavesTheLastFourEnemiesAlone) {
@@ -55,7 +55,7 @@ TEST_F(SetupTest, EasyLeavesTheLastFourEnemiesAlone) {
     SCOPED_TRACE(i);
     EXPECT_EQ(k().MON[i].Left, design[i - 5]);
     EXPECT_EQ(f().EnemyAct[i], 0);
-    EXPECT_EQ(f().EnemyPose[i], 0);
+    EXPECT_EQ(f().EnemyPose[i], 0);  // never stepped
   }
 }
 
@@ -65,7 +65,7 @@ TEST_F(SetupTest, DoorsShowTheirRolledState) {
     f().doo();
     for (int i = 0; i < 5; ++i) {
       ASSERT_TRUE(f().Door[i] == 0 || f().Door[i] == 1);
-      EXPECT_EQ(k().KKKK[i].Picture, slot(f().Door[i] + 8));
+      EXPECT_EQ(k().KKKK[i].Picture, slot(slot::door_free + f().Door[i]));
     }
   }
 }

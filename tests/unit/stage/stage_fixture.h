@@ -6,7 +6,10 @@
 
 #include <cstdint>
 
+#include "screens/stage/stage_codes.h"
 #include "support/harness.h"
+
+namespace slot = stage::slot;
 
 class StageTest : public ::testing::Test {
  protected:
