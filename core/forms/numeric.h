@@ -45,7 +45,10 @@ inline int red_of(int32_t colour) { return colour & 0xFF; }
 inline int green_of(int32_t colour) { return (colour >> 8) & 0xFF; }
 inline int blue_of(int32_t colour) { return (colour >> 16) & 0xFF; }
 
-// Twips per screen pixel at scale 1.
+// Twips per screen pixel at scale 1, and per point of a font size. Only
+// core/render turns twips into pixels (render::to_px, render::client_rect)
+// and window pixels back into twips (render::to_twips).
 inline constexpr int kTwipsPerPixel = 15;
+inline constexpr int kTwipsPerPoint = 20;
 
 }  // namespace forms

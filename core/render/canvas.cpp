@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/forms/numeric.h"
+
 namespace render {
 
 Rect Rect::intersect(const Rect& o) const {
@@ -17,8 +19,12 @@ Rect Rect::unite(const Rect& o) const {
 
 int to_px(float twips, int scale) {
   // Clamped so that a control parked far off the screen cannot overflow.
-  const double px = std::floor(static_cast<double>(twips) * scale / 15.0);
+  const double px = std::floor(static_cast<double>(twips) * scale / forms::kTwipsPerPixel);
   return static_cast<int>(std::clamp(px, -1e7, 1e7));
+}
+
+float to_twips(int px, int scale) {
+  return static_cast<float>(px) * static_cast<float>(forms::kTwipsPerPixel) / static_cast<float>(scale);
 }
 
 Rect twips_rect(float left, float top, float width, float height, int scale) {

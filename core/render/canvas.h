@@ -1,6 +1,7 @@
 // Pixel rectangles and the few raster operations the screens need. Twips
 // become pixels here and nowhere else: a twip coordinate t lands on pixel
-// floor(t x S / 15).
+// floor(t x S / forms::kTwipsPerPixel), and a window pixel stands for the
+// twip its top-left corner lies on.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,8 @@
 namespace render {
 
 int to_px(float twips, int scale);
+// The twip position of window pixel `px` at scale S: what the pointer reports.
+float to_twips(int px, int scale);
 Rect twips_rect(float left, float top, float width, float height, int scale);
 // The part of the frame drawing may touch: the frame within its clip.
 inline Rect frame_rect(const Frame& f) { return Rect{0, 0, f.width, f.height}.intersect(f.clip); }

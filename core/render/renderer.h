@@ -1,5 +1,5 @@
 // Draws one screen into a frame at an integer scale S: client size in pixels
-// is twips / 15 x S. Called by both front ends after an event changed state.
+// is client_rect's. Called by both front ends after an event changed state.
 #pragma once
 
 #include "core/forms/screen.h"
@@ -8,7 +8,8 @@
 
 namespace render {
 
-// The client area of the screen in pixels at scale S: the frame's size.
+// The client area of the screen in pixels at scale S: the frame's size and
+// its window's. Every front end sizes its windows by this one rule.
 Rect client_rect(const forms::Screen& screen, int scale);
 
 // Background colour or picture, windowless controls back to front by the

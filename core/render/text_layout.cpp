@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "core/forms/numeric.h"
+
 namespace render {
 
 int font_px(const forms::Font& font, int scale) {
-  return static_cast<int>(std::lround(static_cast<double>(font.Size) * 20.0 / 15.0 * scale));
+  return static_cast<int>(
+      std::lround(static_cast<double>(font.Size) * forms::kTwipsPerPoint / forms::kTwipsPerPixel * scale));
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <exception>
 #include <random>
 
+#include "core/render/renderer.h"
 #include "platform/sdl/live_loop.h"
 #include "platform/sdl/options.h"
 #include "platform/sdl/scale.h"
@@ -22,8 +23,9 @@ namespace {
 void largest_client(const Game& game, int& w, int& h) {
   w = h = 0;
   for (const forms::Screen* s : game.rt.screens()) {
-    w = std::max(w, static_cast<int>(s->design().client_width) / 15);
-    h = std::max(h, static_cast<int>(s->design().client_height) / 15);
+    const render::Rect client = render::client_rect(*s, 1);
+    w = std::max(w, client.width());
+    h = std::max(h, client.height());
   }
 }
 

@@ -1,5 +1,5 @@
 // Mouse input for a screen's window: window pixels become client twips
-// (x x 15 / S) and SDL's buttons the design's (1 left, 2 right, 4 middle).
+// (render::to_twips) and SDL's buttons the design's (forms::mouse).
 // While a button is held the mouse is captured, so moves outside the window
 // still reach the screen until the release.
 #pragma once
@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "core/forms/runtime.h"
+#include "core/render/canvas.h"
 
 namespace live {
 
@@ -17,7 +18,7 @@ class Pointer {
   bool handle(const SDL_Event& e, forms::Runtime& rt, forms::Screen& screen);
 
  private:
-  float twips(int pixels) const { return static_cast<float>(pixels) * 15.0f / static_cast<float>(scale_); }
+  float twips(int pixels) const { return render::to_twips(pixels, scale_); }
   int scale_;
   int held_ = 0;  // design button bits pressed in a screen's window
 };

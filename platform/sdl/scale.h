@@ -1,4 +1,4 @@
-// The integer scale S of every window: client pixels = twips / 15 x S.
+// The integer scale S of every window (its client size: render::client_rect).
 // Chosen once at start by the live front end, before any window opens.
 #pragma once
 

@@ -6,11 +6,6 @@
 
 namespace live {
 
-namespace {
-// The renderer's own rule for a client area: whole pixels at scale 1, times S.
-int pixels(float twips, int scale) { return static_cast<int>(twips) / 15 * scale; }
-}  // namespace
-
 ScreenWindows::ScreenWindows(forms::Runtime& rt, int scale, render::TextRasterizer& text,
                              const forms::Picture* program_icon)
     : rt_(rt), scale_(scale), text_(text), program_icon_(program_icon) {}
@@ -24,8 +19,9 @@ void ScreenWindows::sync() {
         std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.screen == s; });
     if (!s->visible() || has_window) continue;
     const auto& d = s->design();
-    auto w = std::make_unique<Window>(d.caption, pixels(d.client_width, scale_),
-                                      pixels(d.client_height, scale_), d.icon ? d.icon : program_icon_);
+    const render::Rect client = render::client_rect(*s, scale_);
+    auto w =
+        std::make_unique<Window>(d.caption, client.width(), client.height(), d.icon ? d.icon : program_icon_);
     opened.push_back(w.get());
     entries_.push_back(Entry{s, std::move(w), 0, {}, {}});
   }
