@@ -2,9 +2,7 @@
 # Standard GNU layout under the prefix; Debian's build asks for the game in
 # games/ with -DCMAKE_INSTALL_BINDIR=games.
 include(GNUInstallDirs)
-if(TARGET zappolo)
-  install(TARGETS zappolo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+install(TARGETS zappolo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES packaging/zappolo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/io.github.zappolo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 48 64 128 192 256)
