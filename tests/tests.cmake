@@ -45,6 +45,11 @@ foreach(script IN LISTS ZAPPOLO_E2E_SCRIPTS)
   set_tests_properties(e2e.${name} PROPERTIES LABELS e2e TIMEOUT 300 RUN_SERIAL TRUE)
 endforeach()
 
+# The runner's edges: malformed bytes, refused paths, lost output.
+add_test(NAME sim.runner_edges
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/runner_edges.py $<TARGET_FILE:zappolo-sim>)
+set_tests_properties(sim.runner_edges PROPERTIES LABELS sim TIMEOUT 300)
+
 add_test(NAME sim.assets_listing
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/check_assets.py $<TARGET_FILE:zappolo-sim>)
 set_tests_properties(sim.assets_listing PROPERTIES LABELS sim)

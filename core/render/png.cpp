@@ -3,7 +3,6 @@
 #include <zlib.h>
 
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 namespace render {
@@ -26,8 +25,8 @@ void put_chunk(std::vector<uint8_t>& out, const char type[4], const std::vector<
 
 }  // namespace
 
-bool write_png(const Frame& frame, const std::string& path, bool alpha) {
-  if (frame.width <= 0 || frame.height <= 0) return false;
+std::vector<uint8_t> encode_png(const Frame& frame, bool alpha) {
+  if (frame.width <= 0 || frame.height <= 0) return {};
   const int channels = alpha ? 4 : 3;
   std::vector<uint8_t> raw;
   raw.reserve(static_cast<size_t>(frame.height) * (1 + static_cast<size_t>(frame.width) * channels));
@@ -44,7 +43,7 @@ bool write_png(const Frame& frame, const std::string& path, bool alpha) {
   uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
   std::vector<uint8_t> packed(packed_size);
   if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), 9) != Z_OK)
-    return false;
+    return {};
   packed.resize(packed_size);
 
   std::vector<uint8_t> header;
@@ -57,10 +56,18 @@ bool write_png(const Frame& frame, const std::string& path, bool alpha) {
   put_chunk(file, "IDAT", packed);
   put_chunk(file, "IEND", {});
 
-  const std::unique_ptr<FILE, int (*)(FILE*)> fp(std::fopen(path.c_str(), "wb"), &std::fclose);
+  return file;
+}
+
+bool write_png(const Frame& frame, const std::string& path, bool alpha) {
+  const std::vector<uint8_t> file = encode_png(frame, alpha);
+  if (file.empty()) return false;
+  FILE* fp = std::fopen(path.c_str(), "wb");
   if (!fp) return false;
-  const bool wrote = std::fwrite(file.data(), 1, file.size(), fp.get()) == file.size();
-  return wrote && std::fflush(fp.get()) == 0;
+  const bool wrote = std::fwrite(file.data(), 1, file.size(), fp) == file.size();
+  // fclose flushes: a full disk shows up here, not in fwrite.
+  const bool closed = std::fclose(fp) == 0;
+  return wrote && closed;
 }
 
 }  // namespace render

@@ -7,8 +7,7 @@ namespace live {
 SurfacePtr icon_surface(const forms::Picture& picture) {
   SurfacePtr s(
       SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!s) return nullptr;
-  SDL_LockSurface(s.get());
+  if (!s || SDL_LockSurface(s.get()) != 0) return nullptr;  // the window keeps the desktop's icon
   for (int y = 0; y < picture.height; ++y) {
     auto* row =
         reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch);

@@ -39,7 +39,10 @@ void Window::present(const render::Frame& frame, const std::vector<render::Rect>
   if (whole && (fits.x1 < surface->w || fits.y1 < surface->h))
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   std::vector<SDL_Rect> updated;
-  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  // A frame that does not reach the window leaves needs_repaint set, so the
+  // next wake paints it again.
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  bool copied = true;
   const uint32_t format = surface->format->format;
   for (const render::Rect& region : regions) {
     const render::Rect r = region.intersect(fits);
@@ -53,20 +56,21 @@ void Window::present(const render::Frame& frame, const std::vector<render::Rect>
         std::memcpy(to + static_cast<size_t>(y) * surface->pitch, from + static_cast<size_t>(y) * frame.width,
                     static_cast<size_t>(r.width()) * 4);
     } else {
-      SDL_ConvertPixels(r.width(), r.height(), SDL_PIXELFORMAT_ARGB8888, from,
-                        frame.width * static_cast<int>(sizeof(uint32_t)), format,
-                        static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(r.y0) * surface->pitch +
-                            r.x0 * surface->format->BytesPerPixel,
-                        surface->pitch);
+      copied &= 0 == SDL_ConvertPixels(r.width(), r.height(), SDL_PIXELFORMAT_ARGB8888, from,
+                                       frame.width * static_cast<int>(sizeof(uint32_t)), format,
+                                       static_cast<uint8_t*>(surface->pixels) +
+                                           static_cast<size_t>(r.y0) * surface->pitch +
+                                           r.x0 * surface->format->BytesPerPixel,
+                                       surface->pitch);
     }
     updated.push_back(SDL_Rect{r.x0, r.y0, r.width(), r.height()});
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (whole)
-    SDL_UpdateWindowSurface(window_);
+    copied &= SDL_UpdateWindowSurface(window_) == 0;
   else if (!updated.empty())
-    SDL_UpdateWindowSurfaceRects(window_, updated.data(), static_cast<int>(updated.size()));
-  needs_repaint = false;
+    copied &= SDL_UpdateWindowSurfaceRects(window_, updated.data(), static_cast<int>(updated.size())) == 0;
+  needs_repaint = !copied;
 }
 
 bool asks_for_repaint(const SDL_WindowEvent& e) {

@@ -29,12 +29,16 @@ std::string find_face_file(const Face& face, std::string& error) {
   // shared default one is never freed and would show up as a leak.
   const std::unique_ptr<FcConfig, void (*)(FcConfig*)> config(FcInitLoadConfigAndFonts(), &FcConfigDestroy);
   const std::unique_ptr<FcPattern, void (*)(FcPattern*)> pattern(FcPatternCreate(), &FcPatternDestroy);
+  if (!config || !pattern) {  // out of memory, or no configuration at all: nothing to ask
+    error = "fontconfig could not load its configuration to find font " + family;
+    return {};
+  }
   FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
   FcResult result = FcResultNoMatch;
   const std::unique_ptr<FcPattern, void (*)(FcPattern*)> match(
-      config ? FcFontMatch(config.get(), pattern.get(), &result) : nullptr, &FcPatternDestroy);
+      FcFontMatch(config.get(), pattern.get(), &result), &FcPatternDestroy);
   if (match) {
     // A face has several family names (often one per language); any will do.
     FcChar8* name = nullptr;

@@ -80,8 +80,10 @@ class TtfText final : public render::TextRasterizer {
     if (!surface) return mask;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
-    if (!argb) return mask;
-    SDL_LockSurface(argb);
+    if (!argb || SDL_LockSurface(argb) != 0) {  // no pixels to read: the text is left out
+      SDL_FreeSurface(argb);
+      return mask;
+    }
     mask.width = argb->w;
     mask.height = argb->h;
     mask.alpha.resize(static_cast<size_t>(argb->w) * argb->h);

@@ -1,9 +1,11 @@
 #include "tools/sim/script.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "core/render/renderer.h"
 #include "platform/state/state_line.h"
 #include "platform/text/ttf_text.h"
+#include "tools/sim/shot_file.h"
 
 namespace sim {
 
@@ -81,8 +84,8 @@ std::optional<Target> control(Game& game, const std::string& text) {
 
 }  // namespace
 
-Session::Session(uint32_t start_clock, uint32_t seed)
-    : clock_(start_clock), game_(clock_, seed), driver_(clock_, game_.rt) {
+Session::Session(uint32_t start_clock, uint32_t seed, std::FILE* out, render::TextRasterizer* text)
+    : clock_(start_clock), game_(clock_, seed), driver_(clock_, game_.rt), out_(out), shared_text_(text) {
   game_.start();
 }
 
@@ -109,8 +112,12 @@ bool Session::run_line(const std::string& raw, std::string& error) {
 
   if (cmd == "dump") {
     if (!arity(0, 0)) return false;
-    std::printf("%s\n", state::state_line(game_, clock_.timeGetTime()).c_str());
-    std::fflush(stdout);
+    const std::string state = state::state_line(game_, clock_.timeGetTime()) + "\n";
+    if (std::fwrite(state.data(), 1, state.size(), out_) != state.size() || std::fflush(out_) != 0) {
+      error = std::string("cannot write standard output: ") + std::strerror(errno);
+      output_failed_ = true;
+      return false;
+    }
     return true;
   }
   if (cmd == "wait" || cmd == "ticks") {
@@ -140,7 +147,7 @@ bool Session::run_line(const std::string& raw, std::string& error) {
     if (!arity(1, 2)) return false;
     std::optional<uint64_t> scale = 1;
     if (w.size() == 3) scale = whole(w[2], 16);
-    if (!scale || *scale < 1) return bad("malformed scale");
+    if (!scale || *scale < 1) return bad("malformed scale " + w[2]);
     return shot(w[1], static_cast<int>(*scale), error);
   }
   // The control commands.
@@ -174,7 +181,7 @@ bool Session::shot(const std::string& path, int scale, std::string& error) {
     error = "shot: no screen on view";
     return false;
   }
-  if (!text_) {
+  if (!shared_text_ && !text_) {
     std::string why;
     text_ = text::open_ttf_text(why);
     if (!text_) {
@@ -183,9 +190,10 @@ bool Session::shot(const std::string& path, int scale, std::string& error) {
     }
   }
   render::Frame frame;
-  render::render_screen(*screen, scale, *text_, frame);
-  if (!render::write_png(frame, path)) {
-    error = "shot: cannot write " + path;
+  render::render_screen(*screen, scale, shared_text_ ? *shared_text_ : *text_, frame);
+  std::string why;
+  if (!write_shot_file(path, render::encode_png(frame), why)) {
+    error = "shot: cannot write " + path + ": " + why;
     return false;
   }
   return true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,11 +20,22 @@ std::optional<uint64_t> whole(const std::string& s, uint64_t max);
 
 class Session {
  public:
-  Session(uint32_t start_clock, uint32_t seed);
+  // `out` receives the dump lines; `text`, when given, is used by every shot
+  // instead of a rasteriser of the session's own (the fuzz target shares one
+  // across its many sessions).
+  Session(uint32_t start_clock, uint32_t seed, std::FILE* out = stdout,
+          render::TextRasterizer* text = nullptr);
 
   // Carries out one line. Returns false with `error` set when the line is
-  // malformed or cannot be carried out; output lines go to stdout, flushed.
+  // malformed or cannot be carried out; output lines go to `out`, flushed.
   bool run_line(const std::string& line, std::string& error);
+
+  // Whether writing a dump line failed: the run must then end with status 1,
+  // since its output is its contract. `error` already says why.
+  bool output_failed() const { return output_failed_; }
+
+  // The game under the script, for the fuzz target to prepare start states.
+  Game& game() { return game_; }
 
  private:
   bool shot(const std::string& path, int scale, std::string& error);
@@ -31,6 +43,9 @@ class Session {
   forms::VirtualClock clock_;
   Game game_;
   forms::VirtualDriver driver_;
+  std::FILE* out_;
+  bool output_failed_ = false;
+  render::TextRasterizer* shared_text_;
   std::unique_ptr<render::TextRasterizer> text_;  // opened by the first shot
 };
 

@@ -1,10 +1,10 @@
 // The command line: what each word asks for, what is refused, and the usage
 // that goes with both.
+#include "platform/sdl/options.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "platform/sdl/options.h"
 
 namespace {
 
@@ -68,8 +68,8 @@ TEST(CommandLine, WrongWordsAreErrorsThatNameThem) {
 
 TEST(CommandLine, UsageNamesEveryOptionTheKeysAndTheSettingsFile) {
   const std::string text = live::usage("/home/p/.config/zappolo/settings.ini");
-  for (const char* part : {"--scale N", "--fullscreen", "--windowed", "--help", "--version", "ZAPPOLO_SCALE", "F11",
-                           "Alt+Enter", "Ctrl+Plus", "/home/p/.config/zappolo/settings.ini"})
+  for (const char* part : {"--scale N", "--fullscreen", "--windowed", "--help", "--version", "ZAPPOLO_SCALE",
+                           "F11", "Alt+Enter", "Ctrl+Plus", "/home/p/.config/zappolo/settings.ini"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
   EXPECT_NE(live::usage("").find("Settings are not kept"), std::string::npos);
   EXPECT_EQ(live::version().rfind("zappolo ", 0), 0u);
