@@ -31,19 +31,43 @@ bool focusable(const ControlRef& ref) {
   return false;
 }
 
+// A hidden or disabled control takes no input at all; timers have no place
+// on the screen, so nothing can reach them either way but by name.
+bool takes_input(const ControlRef& ref) {
+  if (auto* b = as<Button>(ref)) return b->Visible && b->Enabled;
+  return std::visit(
+      [](auto* c) {
+        if constexpr (std::is_same_v<std::remove_pointer_t<decltype(c)>, Timer>)
+          return true;
+        else
+          return c->Visible;
+      },
+      ref.ptr);
+}
+
 int tab_index(const ControlRef& ref) {
   if (auto* b = as<Button>(ref)) return b->TabIndex;
   if (auto* t = as<TextBox>(ref)) return t->TabIndex;
   return 0;
 }
 
-// Focusable controls in tab order (declaration order breaks ties).
-std::vector<ControlRef> tab_order(Screen& screen) {
+bool in_tab_order(const ControlRef& ref) { return as<Button>(ref) || as<TextBox>(ref); }
+
+// The controls that can hold the focus, focusable now or not, in tab order
+// (declaration order breaks ties).
+std::vector<ControlRef> tab_stops(Screen& screen) {
   std::vector<ControlRef> out;
   for (auto& ref : controls_of(screen))
-    if (focusable(ref)) out.push_back(ref);
+    if (in_tab_order(ref)) out.push_back(ref);
   std::stable_sort(out.begin(), out.end(),
                    [](const ControlRef& a, const ControlRef& b) { return tab_index(a) < tab_index(b); });
+  return out;
+}
+
+// Focusable controls in tab order.
+std::vector<ControlRef> tab_order(Screen& screen) {
+  std::vector<ControlRef> out = tab_stops(screen);
+  std::erase_if(out, [](const ControlRef& r) { return !focusable(r); });
   return out;
 }
 
@@ -62,6 +86,7 @@ void Runtime::event(Fn&& fn) {
   fn();
   --depth_;
   sync_timers();
+  if (depth_ == 0) keep_focus_on_focusable();
   if (!changed_nothing_) ++generation_;
   // A handler may unload its own screen and show another; the program ends
   // only if, once it has returned, no screen is loaded at all.
@@ -113,6 +138,28 @@ void Runtime::give_first_focus(Screen& screen) {
     screen.focus_ = order.front().id;
 }
 
+void Runtime::keep_focus_on_focusable() {
+  for (Screen* s : shown_) {
+    if (!s->focus_) continue;
+    // A focused control that was hidden or disabled hands the focus on to
+    // the next one in tab order that can take it, as a forms toolkit does.
+    const auto stops = tab_stops(*s);
+    const auto at =
+        std::find_if(stops.begin(), stops.end(), [&](const ControlRef& r) { return r.id == *s->focus_; });
+    if (at != stops.end() && focusable(*at)) continue;
+    s->focus_.reset();
+    if (at == stops.end()) continue;
+    const size_t from = static_cast<size_t>(at - stops.begin());
+    for (size_t step = 1; step < stops.size(); ++step) {
+      const ControlRef& next = stops[(from + step) % stops.size()];
+      if (focusable(next)) {
+        s->focus_ = next.id;
+        break;
+      }
+    }
+  }
+}
+
 void Runtime::move_focus(Screen& screen) {
   auto order = tab_order(screen);
   if (order.empty()) return;
@@ -121,7 +168,7 @@ void Runtime::move_focus(Screen& screen) {
   screen.focus_ = (it == order.end() || std::next(it) == order.end()) ? order.front().id : std::next(it)->id;
 }
 
-void Runtime::key_down(int code) {
+void Runtime::key_down(int code, bool repeat) {
   Screen* screen = on_view();
   if (ended_ || !screen) return;
   if (code == key::f1 && on_help) on_help();
@@ -133,7 +180,9 @@ void Runtime::key_down(int code) {
   if (code == key::tab) {
     move_focus(*screen);
     ++generation_;
-  } else if ((code == key::space || code == key::enter) && as<Button>(*focused)) {
+  } else if ((code == key::space || code == key::enter) && !repeat && as<Button>(*focused)) {
+    // A held key presses a button once: its repeats would skip the story
+    // the moment it opens, or quit from the result screen.
     const ControlId id = focused->id;
     event([&] { screen->on_click(id); });
   }
@@ -142,21 +191,20 @@ void Runtime::key_down(int code) {
 void Runtime::click(Screen& screen, ControlId id) {
   if (ended_ || !screen.loaded()) return;
   auto ref = find(screen, id);
-  if (!ref) return;
-  if (auto* b = as<Button>(*ref)) {
-    if (!b->Enabled || !b->Visible) return;
-    screen.focus_ = id;
-  }
+  if (!ref || !takes_input(*ref)) return;
+  if (as<Button>(*ref)) screen.focus_ = id;
   event([&] { screen.on_click(id); });
 }
 
 void Runtime::mouse_down(Screen& screen, ControlId id, int button, float x, float y) {
   if (ended_ || !screen.loaded()) return;
+  if (auto ref = find(screen, id); ref && !takes_input(*ref)) return;
   event([&] { screen.on_mouse_down(id, static_cast<int16_t>(button), 0, x, y); });
 }
 
 void Runtime::mouse_move(Screen& screen, ControlId id, int buttons, float x, float y) {
   if (ended_ || !screen.loaded()) return;
+  if (auto ref = find(screen, id); ref && !takes_input(*ref)) return;
   event([&] { screen.on_mouse_move(id, static_cast<int16_t>(buttons), 0, x, y); });
 }
 
@@ -194,12 +242,16 @@ std::pair<float, float> relative(const ControlRef& ref, float x, float y) {
 void Runtime::pointer_down(Screen& screen, float x, float y, int button) {
   auto ref = control_at(screen, x, y);
   if (!ref) return;
-  capture_ = Capture{&screen, ref->id};
-  if (as<Button>(*ref)) {
+  if (auto* b = as<Button>(*ref)) {
+    // Only the left button presses a button: another one neither clicks it
+    // nor moves the focus onto it. It acts on the release.
+    if (button != mouse::left || !b->Enabled) return;
+    capture_ = Capture{&screen, ref->id};
     screen.focus_ = ref->id;
     ++generation_;
-    return;  // a button acts on the release
+    return;
   }
+  capture_ = Capture{&screen, ref->id};
   auto [rx, ry] = relative(*ref, x, y);
   mouse_down(screen, ref->id, button, rx, ry);
 }

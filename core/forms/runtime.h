@@ -56,8 +56,10 @@ class Runtime {
 
   // A key press on the screen on view: the focused button takes Space and
   // Enter, Tab moves the focus, and the screen's KeyDown gets keys only while
-  // no control holds the focus. F1 also asks for the help window.
-  void key_down(int code);
+  // no control holds the focus. F1 also asks for the help window. A
+  // `repeat` (the key held down) never activates a button; KeyDown still
+  // gets it.
+  void key_down(int code, bool repeat = false);
   // A left click on a control: a button is activated (and takes the focus),
   // a label or image gets its Click.
   void click(Screen& screen, ControlId id);
@@ -88,6 +90,7 @@ class Runtime {
   void sync_timers();
   void give_first_focus(Screen& screen);
   void move_focus(Screen& screen);
+  void keep_focus_on_focusable();
 
   Clock& clock_;
   uint32_t seed_mix_;

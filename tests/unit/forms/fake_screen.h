@@ -7,7 +7,7 @@
 #include "core/forms/runtime.h"
 
 struct FakeControls {
-  forms::Label Note{.Caption = "design"};
+  forms::Label Note{.Left = 0, .Top = 1000, .Width = 100, .Height = 100, .Caption = "design"};
   std::array<forms::Button, 2> Pick{forms::Button{.Left = 0, .Width = 100, .Height = 100, .TabIndex = 0},
                                     forms::Button{.Left = 200, .Width = 100, .Height = 100, .TabIndex = 1}};
   forms::Timer Slow{.Enabled = true, .Interval = 30};
@@ -30,7 +30,10 @@ class FakeScreen final : public forms::DesignedScreen<FakeControls> {
     static const forms::ScreenDesign d{.name = "Fake", .client_width = 3000, .client_height = 3000};
     return d;
   }
-  std::span<const forms::ControlId> stacking() const override { return {}; }
+  std::span<const forms::ControlId> stacking() const override {
+    static const forms::ControlId order[] = {{"Note", -1}};
+    return order;
+  }
 
   std::vector<std::string> log;  // what the handlers saw, in order
   int loads = 0;
@@ -51,6 +54,12 @@ class FakeScreen final : public forms::DesignedScreen<FakeControls> {
     if (click_action) click_action(*this, id);
   }
   void on_key_down(int16_t key, int16_t) override { log.push_back("key:" + std::to_string(key)); }
+  void on_mouse_down(const forms::ControlId& id, int16_t button, int16_t, float, float) override {
+    log.push_back("down:" + id.text() + ":" + std::to_string(button));
+  }
+  void on_mouse_move(const forms::ControlId& id, int16_t, int16_t, float, float) override {
+    log.push_back("move:" + id.text());
+  }
 
  private:
   bool with_buttons_;

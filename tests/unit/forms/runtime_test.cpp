@@ -134,6 +134,75 @@ TEST(Runtime, PointerIsHitTestedAndAButtonActsOnRelease) {
   EXPECT_EQ(w.a.log.back(), "click:Pick(1)");
 }
 
+TEST(Runtime, AHeldKeyPressesAButtonOnceButKeyDownGetsEveryRepeat) {
+  World w;
+  w.rt.Show(w.a);
+  w.rt.key_down(forms::key::space);
+  for (int i = 0; i < 5; ++i) w.rt.key_down(forms::key::space, true);
+  w.rt.key_down(forms::key::enter, true);
+  EXPECT_EQ(w.a.log, (std::vector<std::string>{"load:design", "click:Pick(0)"}));
+  w.rt.Show(w.b);  // no focus: the stage's way, where a held Z chains lunges
+  w.rt.key_down(90);
+  w.rt.key_down(90, true);
+  w.rt.key_down(forms::key::space, true);
+  EXPECT_EQ(w.b.log, (std::vector<std::string>{"load:design", "key:90", "key:90", "key:32"}));
+}
+
+TEST(Runtime, OnlyTheLeftButtonFocusesAndClicksAButton) {
+  World w;
+  w.rt.Show(w.a);
+  for (int button : {forms::mouse::right, forms::mouse::middle}) {
+    w.rt.pointer_down(w.a, 250, 50, button);
+    w.rt.pointer_up(w.a, 250, 50, button);
+    EXPECT_EQ(*w.a.focus(), (forms::ControlId{"Pick", 0})) << button;
+  }
+  EXPECT_EQ(w.a.log, (std::vector<std::string>{"load:design"}));
+  // A label still hears every button.
+  w.rt.pointer_down(w.a, 50, 1050, forms::mouse::right);
+  EXPECT_EQ(w.a.log.back(), "down:Note:2");
+}
+
+TEST(Runtime, HiddenOrDisabledControlsTakeNoInputFromAnyPath) {
+  World w;
+  w.rt.Show(w.a);
+  w.a.c().Note.Visible = false;
+  w.a.c().Pick[1].Enabled = false;
+  w.rt.click(w.a, {"Note", -1});
+  w.rt.mouse_down(w.a, {"Note", -1}, forms::mouse::left, 5, 5);
+  w.rt.mouse_move(w.a, {"Note", -1}, 0, 5, 5);
+  w.rt.pointer_down(w.a, 50, 1050, forms::mouse::left);
+  w.rt.pointer_move(w.a, 50, 1050, 0);
+  w.rt.click(w.a, {"Pick", 1});
+  w.rt.pointer_down(w.a, 250, 50, forms::mouse::left);
+  w.rt.pointer_up(w.a, 250, 50, forms::mouse::left);
+  EXPECT_EQ(w.a.log, (std::vector<std::string>{"load:design"}));
+  EXPECT_EQ(*w.a.focus(), (forms::ControlId{"Pick", 0}));
+}
+
+TEST(Runtime, AFocusedButtonHiddenOrDisabledHandsTheFocusOn) {
+  World w;
+  w.rt.Show(w.a);
+  // Each click takes its own button away, the way a screen might.
+  w.a.click_action = [](FakeScreen& s, const forms::ControlId& id) {
+    forms::Button& b = s.c().Pick[static_cast<size_t>(id.index)];
+    (id.index == 0 ? b.Visible : b.Enabled) = false;
+  };
+  w.rt.key_down(forms::key::space);
+  ASSERT_TRUE(w.a.focus());
+  EXPECT_EQ(*w.a.focus(), (forms::ControlId{"Pick", 1}));
+  w.rt.key_down(forms::key::space);
+  EXPECT_FALSE(w.a.focus());  // nothing left to take it: keys go to KeyDown
+  w.rt.key_down(forms::key::space);
+  EXPECT_EQ(w.a.log, (std::vector<std::string>{"load:design", "click:Pick(0)", "click:Pick(1)", "key:32"}));
+  // The next one in tab order wraps round to the first.
+  w.a.click_action = [](FakeScreen& s, const forms::ControlId&) { s.c().Pick[1].Visible = false; };
+  w.a.c().Pick[0].Visible = true;
+  w.a.c().Pick[1].Enabled = true;
+  w.rt.click(w.a, {"Pick", 1});
+  ASSERT_TRUE(w.a.focus());
+  EXPECT_EQ(*w.a.focus(), (forms::ControlId{"Pick", 0}));
+}
+
 TEST(Runtime, EndStopsEverythingAtOnce) {
   World w;
   w.rt.Show(w.a);
