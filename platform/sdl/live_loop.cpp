@@ -66,8 +66,9 @@ class Loop {
     }
     switch (e.type) {
       case SDL_KEYDOWN:
-        // Held keys repeat as further presses, as the screens expect.
-        rt_.key_down(key_code(e.key.keysym));
+        // Held keys repeat as further presses for KeyDown; the runtime keeps
+        // them from pressing buttons.
+        rt_.key_down(key_code(e.key.keysym), e.key.repeat != 0);
         return;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:

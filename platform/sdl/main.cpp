@@ -8,6 +8,7 @@
 #include <random>
 
 #include "core/render/renderer.h"
+#include "platform/sdl/display.h"
 #include "platform/sdl/live_loop.h"
 #include "platform/sdl/options.h"
 #include "platform/sdl/scale.h"
@@ -33,7 +34,7 @@ int play(const live::Options& options) {
   std::string error;
   auto text = text::open_ttf_text(error);
   if (!text) {
-    std::fprintf(stderr, "zappolo: %s\n", error.c_str());
+    live::report_fatal(error);
     return 1;
   }
   live::SteadyClock clock;
@@ -42,7 +43,7 @@ int play(const live::Options& options) {
   largest_client(game, w, h);
   const live::ScaleChoice scale = live::choose_scale(w, h, options.scale);
   if (!scale.error.empty()) {
-    std::fprintf(stderr, "zappolo: %s\n", scale.error.c_str());
+    live::report_fatal(scale.error);
     return 1;
   }
   game.start();
@@ -68,18 +69,22 @@ int main(int argc, char** argv) {
   // accelerated one goes through OpenGL for nothing.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  // The game has no sound.
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
-    std::fprintf(stderr, "zappolo: cannot start SDL: %s\n", SDL_GetError());
+  // The game has no sound: video and game pads only.
+  if (const std::string no_display = live::open_display(); !no_display.empty()) {
+    std::fprintf(stderr, "zappolo: %s\n", no_display.c_str());
+    SDL_Quit();
     return 1;
   }
+  // Without pads the keyboard and mouse still play.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    std::fprintf(stderr, "zappolo: no game pads: %s\n", SDL_GetError());
   // No text is typed anywhere, so no input method gets in between.
   SDL_StopTextInput();
   int status = 1;
   try {
     status = play(line.options);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "zappolo: %s\n", e.what());
+    live::report_fatal(e.what());
   }
   SDL_Quit();
   return status;

@@ -1,0 +1,20 @@
+// Opening the display the live game draws on, and telling the player when
+// something fatal happens once it is open.
+#pragma once
+
+#include <string>
+
+namespace live {
+
+// Starts SDL's video on a real display: the driver SDL_VIDEODRIVER names
+// when the player set it, otherwise X11 or Wayland, whichever answers. SDL
+// left alone falls back to a driver that draws nowhere, and the game would
+// then run unseen for ever. Returns the reason, for one line on standard
+// error, when there is no display; empty once video is up.
+std::string open_display();
+
+// Says a fatal error on standard error and, once a display is open, in a
+// message box too: a game started from the desktop's menu has no terminal.
+void report_fatal(const std::string& message);
+
+}  // namespace live
