@@ -48,7 +48,7 @@ uninstall: build
 
 # Every test in the normal build, then all but the real-window and package
 # ones again under AddressSanitizer and UndefinedBehaviorSanitizer.
-test: build asan
+test: format-check build asan
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	cd $(ASAN) && ctest --output-on-failure -j$(JOBS) -LE 'e2e|package'
 

@@ -31,7 +31,8 @@ std::string open_display() {
     }
     if (set("WAYLAND_DISPLAY")) {
       drivers += drivers.empty() ? "wayland" : ",wayland";
-      tried += (tried.empty() ? "WAYLAND_DISPLAY=" : ", WAYLAND_DISPLAY=") + std::string(std::getenv("WAYLAND_DISPLAY"));
+      tried += (tried.empty() ? "WAYLAND_DISPLAY=" : ", WAYLAND_DISPLAY=") +
+               std::string(std::getenv("WAYLAND_DISPLAY"));
     }
     if (drivers.empty()) return "no display: DISPLAY and WAYLAND_DISPLAY are not set";
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
