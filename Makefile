@@ -15,9 +15,10 @@ run install uninstall: TESTS = OFF
 run install uninstall: BUILD_TARGETS = --target zappolo
 test: DEPS_GOALS = game build test package
 bench: DEPS_GOALS = game build test
+package: DEPS_GOALS = game build package
 format format-check: DEPS_GOALS = test
 
-.PHONY: deps build asan run install uninstall test bench contact-sheet clean format format-check
+.PHONY: deps build asan run install uninstall package test bench contact-sheet clean format format-check
 
 deps:
 	@scripts/install-deps $(DEPS_GOALS)
@@ -45,6 +46,10 @@ uninstall: build
 	@scratch=$$(mktemp -d) && DESTDIR=$$scratch cmake --install $(BUILD) --prefix $(PREFIX) >/dev/null && \
 	  (cd $$scratch && find . ! -type d -printf '%P\n') | sed 's|^|$(DESTDIR)/|' | xargs -d '\n' rm -fv; \
 	  rm -rf "$$scratch"
+
+# The Debian package (debian/), built with its tests into dist/.
+package: deps
+	@scripts/package dist
 
 # Every test in the normal build, then all but the real-window and package
 # ones again under AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -8,3 +8,18 @@ foreach(check "desktop;packaging/zappolo.desktop" "metainfo;packaging/io.github.
                                         ${CMAKE_SOURCE_DIR}/${file})
   set_tests_properties(package.${kind} PROPERTIES LABELS package)
 endforeach()
+
+# The .deb itself, built lean (the game alone: its tests run above), then
+# checked with lintian and installed on the machine. The install test needs
+# root and skips without it.
+set(ZAPPOLO_DEB_DIR ${CMAKE_BINARY_DIR}/package-dist)
+add_test(NAME package.deb_build COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_OPTIONS=nocheck
+                                        bash ${CMAKE_SOURCE_DIR}/scripts/package ${ZAPPOLO_DEB_DIR})
+set_tests_properties(package.deb_build PROPERTIES LABELS package TIMEOUT 900 FIXTURES_SETUP zappolo_deb)
+add_test(NAME package.lintian COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/lintian.sh ${ZAPPOLO_DEB_DIR}
+                                      ${PROJECT_VERSION})
+add_test(NAME package.install COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/install.sh ${ZAPPOLO_DEB_DIR}
+                                      ${PROJECT_VERSION})
+set_tests_properties(package.lintian package.install PROPERTIES LABELS package TIMEOUT 900
+                                                                FIXTURES_REQUIRED zappolo_deb)
+set_tests_properties(package.install PROPERTIES SKIP_RETURN_CODE 77 RUN_SERIAL TRUE)
