@@ -3,6 +3,7 @@
 # (scripts/install-deps says which goal holds what).
 BUILD ?= build
 ASAN ?= build-asan
+WEB ?= build-web
 JOBS ?= $(shell nproc)
 
 # What a target installs and builds; prerequisites inherit their target's
@@ -13,18 +14,20 @@ BUILD_TARGETS =
 run install uninstall: DEPS_GOALS = game
 run install uninstall: TESTS = OFF
 run install uninstall: BUILD_TARGETS = --target zappolo
-test: DEPS_GOALS = game build test package
+test: DEPS_GOALS = game build test package web
+web serve: DEPS_GOALS = web
 bench: DEPS_GOALS = game build test
 package: DEPS_GOALS = game build package
 format format-check: DEPS_GOALS = test
 
-.PHONY: deps build asan run install uninstall package test bench contact-sheet clean format format-check
+.PHONY: deps build asan run install uninstall package test bench contact-sheet clean format format-check web serve
 
 deps:
 	@scripts/install-deps $(DEPS_GOALS)
 
 build: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAPPOLO_TESTS=$(TESTS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAPPOLO_TESTS=$(TESTS) \
+	  -DZAPPOLO_WEB_PAGE=$(abspath $(WEB)) >/dev/null
 	@cmake --build $(BUILD) $(BUILD_TARGETS)
 
 asan: deps
@@ -51,11 +54,29 @@ uninstall: build
 package: deps
 	@scripts/package dist
 
-# Every test in the normal build, then all but the real-window and package
-# ones again under AddressSanitizer and UndefinedBehaviorSanitizer.
-test: format-check build asan
+# The game in a page: WebAssembly from Debian's emscripten (whose tools want
+# Debian's Node.js modules on NODE_PATH), put together in $(WEB) beside its
+# CMake tree, and zipped for a game site as dist/zappolo-web.zip.
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
+PAGE_FILES = index.html page.js page.css zappolo.js zappolo.wasm fonts
+web: deps
+	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB)/cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DZAPPOLO_PAGE_DIR=$(abspath $(WEB)) >/dev/null
+	@$(EMSCRIPTEN_ENV) cmake --build $(WEB)/cmake
+	@mkdir -p dist && rm -f dist/zappolo-web.zip
+	@cd $(WEB) && cmake -E tar cf $(abspath dist/zappolo-web.zip) --format=zip $(PAGE_FILES)
+
+# Serves the page on this machine only; the address is printed.
+PORT ?= 8000
+serve: web
+	@python3 -u -m http.server --bind 127.0.0.1 --directory $(WEB) $(PORT)
+
+# Every test in the normal build (the page's too), then all but the
+# real-window, package and page ones again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+test: format-check build asan web
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
-	cd $(ASAN) && ctest --output-on-failure -j$(JOBS) -LE 'e2e|package'
+	cd $(ASAN) && ctest --output-on-failure -j$(JOBS) -LE 'e2e|package|web'
 
 bench: build
 	@scripts/bench $(BUILD)
@@ -64,7 +85,7 @@ contact-sheet: build
 	./$(BUILD)/zappolo-contact-sheet docs/art/contact-sheet.png
 
 clean:
-	rm -rf $(BUILD) $(ASAN)
+	rm -rf $(BUILD) $(ASAN) $(WEB) dist
 
 # Formatting: Debian 12's own clang-format, called by its versioned name,
 # since other versions lay out requires clauses differently.

@@ -64,3 +64,4 @@ foreach(difficulty easy hard)
 endforeach()
 
 include(${CMAKE_SOURCE_DIR}/tests/package/tests.cmake)
+include(${CMAKE_SOURCE_DIR}/tests/web/tests.cmake)

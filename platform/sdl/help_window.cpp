@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/sdl/help_document.h"
+#include "platform/help/help_document.h"
 
 namespace live {
+
+using help::help_document;
+using help::HelpLine;
+using help::HelpStyle;
 
 namespace {
 

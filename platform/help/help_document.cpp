@@ -1,6 +1,6 @@
-#include "platform/sdl/help_document.h"
+#include "platform/help/help_document.h"
 
-namespace live {
+namespace help {
 
 namespace {
 using enum HelpStyle;
@@ -47,4 +47,4 @@ constexpr HelpLine kDocument[] = {
 
 std::span<const HelpLine> help_document() { return kDocument; }
 
-}  // namespace live
+}  // namespace help

@@ -1,11 +1,12 @@
 // The help document F1 opens: what the game is and the controls of each
-// screen, in Japanese and English. Read by the help window when it opens.
+// screen, in Japanese and English. Read by the desktop's help window when it
+// opens and by the page's help dialog when it starts.
 #pragma once
 
 #include <span>
 #include <string_view>
 
-namespace live {
+namespace help {
 
 enum class HelpStyle { title, heading, body, gap };
 
@@ -16,4 +17,4 @@ struct HelpLine {
 
 std::span<const HelpLine> help_document();
 
-}  // namespace live
+}  // namespace help

@@ -1,0 +1,164 @@
+#include "platform/web/front_end.h"
+
+#include <emscripten/eventloop.h>
+
+#include "core/forms/numeric.h"
+#include "core/render/renderer.h"
+#include "platform/help/help_document.h"
+#include "platform/state/state_line.h"
+#include "platform/web/input.h"
+#include "platform/web/page.h"
+
+namespace web {
+
+namespace {
+
+// The largest client area of any screen in pixels at scale 1: the scale is
+// chosen so that every screen fits.
+void largest_client(const Game& game, int& w, int& h) {
+  w = h = 0;
+  for (const forms::Screen* s : game.rt.screens()) {
+    const render::Rect r = render::client_rect(*s, 1);
+    w = std::max(w, r.width());
+    h = std::max(h, r.height());
+  }
+}
+
+// Frame pixels (0xAARRGGBB) into the canvas's byte order, R G B A.
+void to_rgba(const render::Frame& f, const render::Rect& r, std::vector<uint8_t>& out) {
+  for (int y = r.y0; y < r.y1; ++y) {
+    const uint32_t* src = &f.pixels[static_cast<size_t>(y) * f.width];
+    uint8_t* dst = &out[(static_cast<size_t>(y) * f.width) * 4];
+    for (int x = r.x0; x < r.x1; ++x) {
+      const uint32_t p = src[x];
+      dst[4 * x + 0] = static_cast<uint8_t>(p >> 16);
+      dst[4 * x + 1] = static_cast<uint8_t>(p >> 8);
+      dst[4 * x + 2] = static_cast<uint8_t>(p);
+      dst[4 * x + 3] = 0xFF;
+    }
+  }
+}
+
+}  // namespace
+
+PageFrontEnd::PageFrontEnd(Game& game, PageClock& clock, render::TextRasterizer& text)
+    : game_(game), clock_(clock), text_(text) {}
+
+void PageFrontEnd::start() {
+  for (const help::HelpLine& line : help::help_document())
+    page_help_line(static_cast<int>(line.style), std::string(line.text));
+  game_.rt.on_help = [] { page_open_help(); };
+  int w = 0, h = 0;
+  largest_client(game_, w, h);
+  scale_ = std::max(1, page_start(this, w, h));
+  register_input(*this);
+  clock_.set_stopped(page_away());
+  game_.start();
+  settle();
+}
+
+void PageFrontEnd::set_scale(int scale) {
+  if (scale < 1 || scale == scale_) return;
+  scale_ = scale;
+  shown_ = nullptr;  // frame it again at the new size
+  settle();
+}
+
+void PageFrontEnd::close() {
+  if (forms::Screen* s = game_.rt.on_view()) game_.rt.close(*s);
+  settle();
+}
+
+const std::string& PageFrontEnd::state() {
+  state_ = state::state_line(game_, game_.rt.timeGetTime());
+  return state_;
+}
+
+void PageFrontEnd::key(int code) {
+  game_.rt.key_down(code);
+  settle();
+}
+
+// The renderer's one pixel rule read backwards, as on the desktop.
+float PageFrontEnd::twips(int pixels) const {
+  return static_cast<float>(pixels) * static_cast<float>(forms::kTwipsPerPixel) / static_cast<float>(scale_);
+}
+
+void PageFrontEnd::pointer_down(int x, int y, int button) {
+  if (forms::Screen* s = game_.rt.on_view()) game_.rt.pointer_down(*s, twips(x), twips(y), button);
+  settle();
+}
+
+void PageFrontEnd::pointer_up(int x, int y, int button) {
+  if (forms::Screen* s = game_.rt.on_view()) game_.rt.pointer_up(*s, twips(x), twips(y), button);
+  settle();
+}
+
+void PageFrontEnd::pointer_move(int x, int y, int buttons) {
+  if (forms::Screen* s = game_.rt.on_view()) game_.rt.pointer_move(*s, twips(x), twips(y), buttons);
+  settle();
+}
+
+void PageFrontEnd::set_away(bool away) {
+  if (away == clock_.stopped()) return;
+  // The clock stands still while away; the timers, kept on it, wait with it.
+  clock_.set_stopped(away);
+  settle();
+}
+
+void PageFrontEnd::settle() {
+  if (game_.rt.ended()) {
+    cancel_timeout();
+    page_ended();
+    return;
+  }
+  paint();
+  schedule();
+}
+
+void PageFrontEnd::paint() {
+  const forms::Screen* screen = game_.rt.on_view();
+  if (!screen) return;
+  const render::Rect whole = render::client_rect(*screen, scale_);
+  if (screen != shown_) {
+    page_show_screen(screen->design().caption, whole.width(), whole.height());
+    frame_.resize(whole.width(), whole.height());
+    rgba_.assign(static_cast<size_t>(whole.width()) * whole.height() * 4, 0);
+    damage_.forget();
+    shown_ = screen;
+  } else if (painted_generation_ == game_.rt.generation()) {
+    return;
+  }
+  forms::Screen& s = *game_.rt.on_view();
+  for (const render::Rect& r : damage_.update(s, scale_, whole)) {
+    render::render_region(s, scale_, text_, frame_, r);
+    to_rgba(frame_, r, rgba_);
+    page_present(rgba_.data(), frame_.width, frame_.height, r.x0, r.y0, r.width(), r.height());
+  }
+  painted_generation_ = game_.rt.generation();
+}
+
+void PageFrontEnd::schedule() {
+  cancel_timeout();
+  if (clock_.stopped()) return;
+  const auto due = game_.rt.next_due();
+  if (!due) return;
+  const uint64_t now = clock_.now_ms();
+  timeout_ = emscripten_set_timeout(&PageFrontEnd::on_timeout,
+                                    static_cast<double>(*due > now ? *due - now : 0), this);
+}
+
+void PageFrontEnd::cancel_timeout() {
+  if (timeout_) emscripten_clear_timeout(timeout_);
+  timeout_ = 0;
+}
+
+void PageFrontEnd::on_timeout(void* self) {
+  auto& fe = *static_cast<PageFrontEnd*>(self);
+  fe.timeout_ = 0;
+  while (!fe.game_.rt.ended() && fe.game_.rt.fire_next_due()) {
+  }
+  fe.settle();
+}
+
+}  // namespace web

@@ -1,0 +1,71 @@
+// The game in a page: one canvas shows the screen on view, input comes from
+// Emscripten's HTML5 events, and the runtime's timers are served by one
+// browser timeout set for the next due time, so the page sleeps while nothing
+// is due. Made once by the page's main and kept for the page's lifetime.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/render/damage.h"
+#include "core/render/frame.h"
+#include "core/render/text.h"
+#include "platform/web/page_clock.h"
+#include "screens/game.h"
+
+namespace web {
+
+class PageFrontEnd {
+ public:
+  PageFrontEnd(Game& game, PageClock& clock, render::TextRasterizer& text);
+  PageFrontEnd(const PageFrontEnd&) = delete;
+  PageFrontEnd& operator=(const PageFrontEnd&) = delete;
+
+  // Registers the page's events, shows the first screen and starts the timers.
+  void start();
+
+  // --- Called from the page (page.js) ----------------------------------------
+  // The viewport changed: draw at the new integer scale.
+  void set_scale(int scale);
+  // The title bar's close button: as closing the screen's window.
+  void close();
+  // The state line of the headless runner, for the page's tests.
+  const std::string& state();
+
+  // --- Called by the page's input events (input.cpp) --------------------------
+  void key(int code);
+  // Pointer input at a canvas pixel; buttons in the design's bits.
+  void pointer_down(int x, int y, int button);
+  void pointer_up(int x, int y, int button);
+  void pointer_move(int x, int y, int buttons);
+  // The player left the page or came back to it.
+  void set_away(bool away);
+  int scale() const { return scale_; }
+
+ private:
+  // After every event: draw what changed and set the timeout for the next
+  // due timer, or tell the page the game has ended.
+  void settle();
+  void paint();
+  void schedule();
+  void cancel_timeout();
+  static void on_timeout(void* self);
+  float twips(int pixels) const;
+
+  Game& game_;
+  PageClock& clock_;
+  render::TextRasterizer& text_;
+  int scale_ = 1;
+  long timeout_ = 0;  // the browser's id of the pending timeout; 0 when none
+
+  // What the canvas shows, kept so that a step redraws only what changed.
+  const forms::Screen* shown_ = nullptr;
+  uint64_t painted_generation_ = 0;
+  render::Frame frame_;
+  render::DamageTracker damage_;
+  std::vector<uint8_t> rgba_;  // the frame as the canvas takes it
+  std::string state_;
+};
+
+}  // namespace web

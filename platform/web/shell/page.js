@@ -1,0 +1,117 @@
+// The page around the game: loads the fonts, starts the WebAssembly game
+// and keeps the framed box (caption, scale, close, help, full screen). The
+// game itself lives in zappolo.wasm; this is only its window frame.
+"use strict";
+
+(() => {
+  const $ = (id) => document.getElementById(id);
+  const box = $("window"), canvas = $("screen"), context = canvas.getContext("2d");
+  let game = null;     // the wasm module
+  let frontEnd = 0;    // its front end, passed back to every call
+  let largest = { width: 1, height: 1 };  // every screen's client area fits this at scale 1
+
+  // The largest integer scale at which the biggest screen and its frame fit
+  // the viewport, counted in device pixels so the canvas stays crisp.
+  function fittingScale() {
+    const ratio = window.devicePixelRatio || 1;
+    const frameW = box.offsetWidth - canvas.offsetWidth || 6;
+    const frameH = box.offsetHeight - canvas.offsetHeight || 30;
+    const roomW = (window.innerWidth - frameW - 8) * ratio;
+    const roomH = (window.innerHeight - frameH - 8) * ratio;
+    return Math.max(1, Math.floor(Math.min(roomW / largest.width, roomH / largest.height)));
+  }
+
+  function sizeCanvas() {
+    const ratio = window.devicePixelRatio || 1;
+    canvas.style.width = `${canvas.width / ratio}px`;
+    canvas.style.height = `${canvas.height / ratio}px`;
+  }
+
+  function rescale() {
+    if (!frontEnd) return;
+    sizeCanvas();
+    game._zp_set_scale(frontEnd, fittingScale());
+  }
+
+  function toggleFullScreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else document.documentElement.requestFullscreen().catch(() => {});
+  }
+
+  // What the front end calls (platform/web/page.cpp).
+  const page = {
+    start(fe, width, height) {
+      frontEnd = fe;
+      largest = { width, height };
+      $("loading").hidden = true;
+      box.hidden = false;
+      return fittingScale();
+    },
+    showScreen(caption, width, height) {
+      $("caption").textContent = caption;
+      document.title = caption || "ZAPPOLO!!";
+      canvas.width = width;
+      canvas.height = height;
+      sizeCanvas();
+    },
+    present(image, x, y, w, h) {
+      context.putImageData(image, 0, 0, x, y, w, h);
+      if (window.zappolo.firstFrameMs === null) window.zappolo.firstFrameMs = performance.now();
+    },
+    helpLine(style, text) {
+      const line = document.createElement(["h2", "h3", "p", "div"][style]);
+      if (style === 3) line.className = "gap";
+      else line.textContent = text;
+      $("help-text").append(line);
+    },
+    openHelp() {
+      if (!$("help").open) $("help").showModal();
+    },
+    ended() {
+      if (document.fullscreenElement) document.exitFullscreen();
+      box.hidden = true;
+      $("ended").hidden = false;
+    },
+  };
+
+  // Full screen belongs to the page: F11 and Alt+Enter never reach the game.
+  window.addEventListener("keydown", (e) => {
+    if (e.code === "F11" || (e.altKey && (e.code === "Enter" || e.code === "NumpadEnter"))) {
+      e.preventDefault();
+      e.stopImmediatePropagation();
+      toggleFullScreen();
+    }
+  }, true);
+  // Keys typed in the help dialog are the dialog's.
+  $("help").addEventListener("keydown", (e) => e.stopPropagation());
+  window.addEventListener("resize", rescale);
+  document.addEventListener("fullscreenchange", rescale);
+  canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+  // A drag that leaves the canvas still belongs to it, as on the desktop.
+  canvas.addEventListener("pointerdown", (e) => canvas.setPointerCapture(e.pointerId));
+  $("fullscreen-button").addEventListener("click", toggleFullScreen);
+  $("help-button").addEventListener("click", page.openHelp);
+  $("close-button").addEventListener("click", () => frontEnd && game._zp_close(frontEnd));
+  $("again-button").addEventListener("click", () => location.reload());
+
+  // For the page's tests and for anyone curious: the runner's state line.
+  window.zappolo = {
+    firstFrameMs: null,
+    state: () => JSON.parse(game.UTF8ToString(game._zp_state(frontEnd))),
+    scale: () => game._zp_scale(frontEnd),
+  };
+
+  async function loadFonts() {
+    const listing = await (await fetch("fonts/fonts.json")).json();
+    await Promise.all(listing.map(async ({ family, file }) => {
+      const face = new FontFace(family, `url(fonts/${file})`);
+      document.fonts.add(await face.load());
+    }));
+  }
+
+  loadFonts().then(() => {
+    // The module's own object: its exports land on it before main runs.
+    game = { page, zpTextContext: new OffscreenCanvas(1, 1).getContext("2d", { willReadFrequently: true }) };
+    return createZappolo(game);
+  });
+})();

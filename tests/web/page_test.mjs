@@ -1,0 +1,203 @@
+// The page in Debian's Chromium, headless, driven by playwright-core (which
+// downloads no browser here: it is pointed at the installed one).
+//
+//   node page_test.mjs PAGE_DIR ZAPPOLO_SIM
+//
+// Proves: the bundle is whole and within its size budget; the first frame
+// comes in time; the canvas is the runner's size at the page's scale, and
+// the story's first frame equals `zappolo-sim shot` at that scale pixel for
+// pixel outside the text controls (one renderer, so those pixels must be
+// identical); Space shows the story, a click on Skip reaches the
+// stage after the blinds, walking right moves the man; a hidden page stops
+// the game and resumes it exactly; the close button ends the game.
+import { execFileSync, spawn } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import zlib from "node:zlib";
+import { chromium } from "playwright-core";
+
+const [pageDir, sim] = process.argv.slice(2);
+const kBudgetBytes = 1.5 * 1024 * 1024;  // the whole page, compressed
+const kFirstFrameMs = 1000;
+const kTwipsPerPixel = 15;
+
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
+  if (!ok) failures += 1;
+}
+
+// --- The bundle ---------------------------------------------------------------
+function pageFiles(dir, rel = "") {
+  return fs.readdirSync(path.join(dir, rel), { withFileTypes: true }).flatMap((e) => {
+    const name = path.join(rel, e.name);
+    if (e.name === "cmake") return [];  // the build tree beside the page
+    return e.isDirectory() ? pageFiles(dir, name) : [name];
+  });
+}
+const files = pageFiles(pageDir);
+for (const f of ["index.html", "page.js", "page.css", "zappolo.js", "zappolo.wasm", "fonts/fonts.json"])
+  check(files.includes(f), `bundle holds ${f}`);
+const fontListing = JSON.parse(fs.readFileSync(path.join(pageDir, "fonts/fonts.json"), "utf8"));
+for (const { file } of fontListing) check(files.includes(`fonts/${file}`), `bundle holds fonts/${file}`);
+check(files.filter((f) => f.endsWith(".LICENSE.txt")).length >= 3, "the fonts' licences lie beside them");
+const compressed = files.reduce((n, f) => n + zlib.gzipSync(fs.readFileSync(path.join(pageDir, f)), { level: 9 }).length, 0);
+console.log(`bundle: ${files.length} files, ${compressed} bytes gzipped`);
+check(compressed < kBudgetBytes, `the page is under 1.5 MB compressed (${(compressed / 1048576).toFixed(2)} MB)`);
+
+// --- A local server on a free port ----------------------------------------------
+const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", pageDir],
+                     { stdio: ["ignore", "pipe", "inherit"] });
+const port = await new Promise((resolve, reject) => {
+  let seen = "";
+  server.stdout.on("data", (d) => {
+    seen += d;
+    const m = /port (\d+)/.exec(seen);
+    if (m) resolve(Number(m[1]));
+  });
+  server.on("exit", () => reject(new Error("the server did not start")));
+});
+const url = `http://127.0.0.1:${port}/`;
+
+// --- The browser ---------------------------------------------------------------------
+const executablePath = process.env.CHROMIUM || execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
+const root = process.getuid?.() === 0;
+const browser = await chromium.launch({
+  executablePath,
+  chromiumSandbox: !root,  // Chromium will not start as root with its sandbox
+  args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+         "--disable-component-update", "--disable-sync"],
+});
+const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, deviceScaleFactor: 1 });
+const page = await context.newPage();
+page.on("pageerror", (e) => check(false, `no error in the page: ${e.message}`));
+const state = () => page.evaluate(() => window.zappolo.state());
+async function waitFor(what, pred, ms = 20000) {
+  const until = Date.now() + ms;
+  for (;;) {
+    const s = await state();
+    if (pred(s)) return s;
+    if (Date.now() > until) {
+      check(false, `${what} (last state: ${JSON.stringify(s).slice(0, 400)})`);
+      return s;
+    }
+    await page.waitForTimeout(50);
+  }
+}
+// Where a control of the screen on view lies on the page, in CSS pixels.
+async function onPage(control) {
+  const box = await page.locator("#screen").boundingBox();
+  const scale = await page.evaluate(() => window.zappolo.scale());
+  const px = (twips) => Math.floor(twips / kTwipsPerPixel) * scale;
+  return { x: box.x + px(control.left) + px(control.width) / 2, y: box.y + px(control.top) + px(control.height) / 2 };
+}
+
+// Headless Chromium never hides a tab by itself, so the page is told so as
+// a browser tells it: document.hidden and the visibilitychange event.
+const setHidden = (hidden) => page.evaluate((hidden) => {
+  Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden });
+  Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (hidden ? "hidden" : "visible") });
+  document.dispatchEvent(new Event("visibilitychange"));
+}, hidden);
+
+// Compares the canvas with `zappolo-sim shot` after the given commands, pixel
+// for pixel outside the text controls' boxes (the fonts differ there).
+async function compareWithShot(commands, scale) {
+  const shot = path.join(os.tmpdir(), `zappolo-web-${process.pid}.png`);
+  const lines = execFileSync(sim, [], { input: `${commands}dump\nshot ${shot} ${scale}\n` }).toString().trim().split("\n");
+  const dump = JSON.parse(lines[lines.length - 1]);
+  const pixels = (t) => Math.floor(t / kTwipsPerPixel) * scale;
+  const textRects = Object.values(dump.controls)
+    .filter((c) => ["label", "button", "textbox"].includes(c.kind) && c.visible)
+    .map((c) => [pixels(c.left), pixels(c.top), pixels(c.left + c.width), pixels(c.top + c.height)]);
+  const png = fs.readFileSync(shot).toString("base64");
+  fs.unlinkSync(shot);
+  return page.evaluate(async ([png, rects]) => {
+    const blob = await (await fetch(`data:image/png;base64,${png}`)).blob();
+    const bitmap = await createImageBitmap(blob, { colorSpaceConversion: "none", premultiplyAlpha: "none" });
+    const scratch = new OffscreenCanvas(bitmap.width, bitmap.height).getContext("2d");
+    scratch.drawImage(bitmap, 0, 0);
+    const want = scratch.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const canvas = document.getElementById("screen");
+    const got = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let compared = 0, differing = 0;
+    if (canvas.width === bitmap.width && canvas.height === bitmap.height)
+      for (let y = 0; y < bitmap.height; ++y)
+        for (let x = 0; x < bitmap.width; ++x) {
+          if (rects.some(([x0, y0, x1, y1]) => x >= x0 && x < x1 && y >= y0 && y < y1)) continue;
+          compared += 1;
+          const i = 4 * (y * bitmap.width + x);
+          if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2]) differing += 1;
+        }
+    return { size: [canvas.width, canvas.height, bitmap.width, bitmap.height], compared, differing };
+  }, [png, textRects]);
+}
+
+try {
+  await page.goto(url);
+  await page.waitForFunction(() => window.zappolo && window.zappolo.firstFrameMs !== null, null, { timeout: 10000 });
+  const firstFrame = await page.evaluate(() => window.zappolo.firstFrameMs);
+  console.log(`first frame after ${firstFrame.toFixed(0)} ms`);
+  check(firstFrame < kFirstFrameMs, "the first frame is drawn within 1 s of navigation");
+
+  const scale = await page.evaluate(() => window.zappolo.scale());
+  const title = await compareWithShot("", scale);
+  check(title.size[0] === title.size[2] && title.size[1] === title.size[3],
+        `the title canvas is the runner's shot's size at scale ${scale} (${title.size.join(" ")})`);
+
+  // The story's first frame against the runner's shot of the same moment.
+  // The title is lettering from edge to edge, so the story shows the shared
+  // renderer instead: the backdrop, the actors and the button's frame. The
+  // page is hidden first, so no timer moves the story on before the shot.
+  await setHidden(true);
+  await page.keyboard.press("Space");
+  let s = await waitFor("Space shows the story", (st) => st.screen === "Form1");
+  check(s.screen === "Form1" && s.module.EnemyTop === 4, "Space on the title starts the easy story");
+  const story = await compareWithShot("key 32\n", scale);
+  check(story.compared > 0 && story.differing === 0,
+        `the story's first frame equals the runner's shot outside its text controls (${story.differing} of ${story.compared} differ)`);
+  await setHidden(false);
+
+  // A click on Skip, then the blinds, then the stage's opening room scroll.
+  const skip = await onPage(s.controls.Command1);
+  await page.mouse.click(skip.x, skip.y);
+  s = await waitFor("Skip leads to the stage after the blinds", (st) => st.screen === "Form2");
+  check(s.screen === "Form2", "a click on Skip reaches the stage after the blinds");
+  s = await waitFor("the opening scroll ends", (st) => st.module.Room >= 1 && st.controls.Timer1.enabled);
+  check(await page.locator("#caption").textContent() !== "", "the title bar shows the stage's caption");
+
+  // Walking right.
+  const before = s.controls.MY0.left;
+  await page.keyboard.down("ArrowRight");
+  s = await waitFor("walking right moves the man", (st) => st.controls.MY0.left > before, 5000);
+  await page.keyboard.up("ArrowRight");
+  check(s.controls.MY0.left > before, `walking right moves the man (${before} -> ${s.controls.MY0.left})`);
+  await page.keyboard.press("KeyA");  // pause, so the checks below see a still stage... and resume
+  await page.keyboard.press("KeyA");
+
+  // Away and back.
+  await setHidden(true);
+  const away = await state();
+  await page.waitForTimeout(1200);
+  const stillAway = await state();
+  check(JSON.stringify(stillAway) === JSON.stringify(away), "nothing moves, not even the clock, while the page is hidden");
+  await setHidden(false);
+  const back = await state();
+  check(back.clock - away.clock < 100, `the clock goes on from where it stopped (${away.clock} -> ${back.clock})`);
+  s = await waitFor("the stage plays on after the page is shown", (st) => st.module.LastTick > away.module.LastTick, 3000);
+  check(s.module.LastTick > away.module.LastTick && s.module.LastTick - away.module.LastTick < 1000,
+        "the stage plays on, its frame gate unaware of the time away");
+
+  // The close button ends the game as closing the window does.
+  await page.click("#close-button");
+  s = await waitFor("the close button ends the game", (st) => st.ended);
+  check(s.ended && await page.locator("#ended").isVisible(), "the close button ends the game and the page says so");
+  check(await page.locator("#again-button").isVisible(), "the page offers to play again");
+} catch (e) {
+  check(false, `the page test ran to its end: ${e.stack}`);
+} finally {
+  await browser.close();
+  server.kill();
+}
+process.exit(failures ? 1 : 0);
