@@ -33,6 +33,12 @@ Rect client_rect(const forms::Screen& screen, int scale) {
   return Rect{0, 0, to_px(d.client_width, scale), to_px(d.client_height, scale)};
 }
 
+Rect largest_client_rect(std::span<forms::Screen* const> screens, int scale) {
+  Rect out;
+  for (const forms::Screen* s : screens) out = out.unite(client_rect(*s, scale));
+  return out;
+}
+
 void render_screen(forms::Screen& screen, int scale, TextRasterizer& text, Frame& out) {
   const Rect whole = client_rect(screen, scale);
   out.resize(whole.x1, whole.y1);

@@ -2,6 +2,8 @@
 // is client_rect's. Called by both front ends after an event changed state.
 #pragma once
 
+#include <span>
+
 #include "core/forms/screen.h"
 #include "core/render/frame.h"
 #include "core/render/text.h"
@@ -11,6 +13,10 @@ namespace render {
 // The client area of the screen in pixels at scale S: the frame's size and
 // its window's. Every front end sizes its windows by this one rule.
 Rect client_rect(const forms::Screen& screen, int scale);
+
+// The smallest area every one of these screens' client areas fits in at
+// scale S: what a front end must find room for when it chooses S.
+Rect largest_client_rect(std::span<forms::Screen* const> screens, int scale);
 
 // Background colour or picture, windowless controls back to front by the
 // screen's stacking table, the box surface, then buttons and text boxes.

@@ -19,17 +19,6 @@
 
 namespace {
 
-// The largest client area of any screen, in pixels at scale 1: every window
-// must fit at the chosen scale.
-void largest_client(const Game& game, int& w, int& h) {
-  w = h = 0;
-  for (const forms::Screen* s : game.rt.screens()) {
-    const render::Rect client = render::client_rect(*s, 1);
-    w = std::max(w, client.width());
-    h = std::max(h, client.height());
-  }
-}
-
 int play(const live::Options& options) {
   std::string error;
   auto text = text::open_ttf_text(error);
@@ -39,9 +28,8 @@ int play(const live::Options& options) {
   }
   live::SteadyClock clock;
   Game game(clock, std::random_device{}());
-  int w = 0, h = 0;
-  largest_client(game, w, h);
-  const live::ScaleChoice scale = live::choose_scale(w, h, options.scale);
+  const render::Rect largest = render::largest_client_rect(game.rt.screens(), 1);
+  const live::ScaleChoice scale = live::choose_scale(largest.width(), largest.height(), options.scale);
   if (!scale.error.empty()) {
     live::report_fatal(scale.error);
     return 1;

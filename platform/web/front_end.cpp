@@ -13,17 +13,6 @@ namespace web {
 
 namespace {
 
-// The largest client area of any screen in pixels at scale 1: the scale is
-// chosen so that every screen fits.
-void largest_client(const Game& game, int& w, int& h) {
-  w = h = 0;
-  for (const forms::Screen* s : game.rt.screens()) {
-    const render::Rect r = render::client_rect(*s, 1);
-    w = std::max(w, r.width());
-    h = std::max(h, r.height());
-  }
-}
-
 // Frame pixels (0xAARRGGBB) into the canvas's byte order, R G B A.
 void to_rgba(const render::Frame& f, const render::Rect& r, std::vector<uint8_t>& out) {
   for (int y = r.y0; y < r.y1; ++y) {
@@ -48,9 +37,9 @@ void PageFrontEnd::start() {
   for (const help::HelpLine& line : help::help_document())
     page_help_line(static_cast<int>(line.style), std::string(line.text));
   game_.rt.on_help = [] { page_open_help(); };
-  int w = 0, h = 0;
-  largest_client(game_, w, h);
-  scale_ = std::max(1, page_start(this, w, h));
+  // The scale is chosen so that every screen fits.
+  const render::Rect largest = render::largest_client_rect(game_.rt.screens(), 1);
+  scale_ = std::max(1, page_start(this, largest.width(), largest.height()));
   register_input(*this);
   clock_.set_stopped(page_away());
   game_.start();
