@@ -43,12 +43,9 @@ PREFIX ?= /usr/local
 install: build
 	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
-# Removes what `make install` with the same PREFIX and DESTDIR puts in place:
-# the list comes from installing into a scratch folder first.
+# Removes what `make install` with the same PREFIX and DESTDIR put in place.
 uninstall: build
-	@scratch=$$(mktemp -d) && DESTDIR=$$scratch cmake --install $(BUILD) --prefix $(PREFIX) >/dev/null && \
-	  (cd $$scratch && find . ! -type d -printf '%P\n') | sed 's|^|$(DESTDIR)/|' | xargs -d '\n' rm -fv; \
-	  rm -rf "$$scratch"
+	@DESTDIR=$(DESTDIR) scripts/uninstall $(BUILD) $(PREFIX)
 
 # The Debian package (debian/), built with its tests into dist/.
 package: deps

@@ -18,20 +18,10 @@ fail() {
   exit 1
 }
 
+source "$here/layout.sh"
 # Where the package must put each file for a desktop to find it.
-expected=(
-  /usr/games/zappolo
-  /usr/share/applications/zappolo.desktop
-  /usr/share/metainfo/io.github.zappolo.metainfo.xml
-  /usr/share/icons/hicolor/48x48/apps/zappolo.png
-  /usr/share/icons/hicolor/64x64/apps/zappolo.png
-  /usr/share/icons/hicolor/128x128/apps/zappolo.png
-  /usr/share/icons/hicolor/192x192/apps/zappolo.png
-  /usr/share/icons/hicolor/256x256/apps/zappolo.png
-  /usr/share/man/man6/zappolo.6.gz
-  /usr/share/doc/zappolo/copyright
-  /usr/share/doc/zappolo/changelog.gz
-)
+mapfile -t expected < <(layout_files /usr games .gz)
+expected+=(/usr/share/doc/zappolo/copyright /usr/share/doc/zappolo/changelog.gz)
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "SKIP: installing the package system-wide needs root (CI runs as root)"
@@ -43,7 +33,9 @@ debs=("$dist"/zappolo_"$version"_*.deb)
 deb=$(cd "$(dirname "${debs[0]}")" && pwd)/$(basename "${debs[0]}")
 
 # Other checkouts on this machine run the same test: one at a time.
-exec 8>/run/lock/zappolo-package-install.lock
+lock_dir=/run/lock
+[ -d "$lock_dir" ] || lock_dir=/tmp
+exec 8>"$lock_dir/zappolo-package-install.lock"
 flock -w 600 8 || fail "another run of this test held the lock for 10 minutes"
 installed() { dpkg-query -W -f='${Status}' zappolo 2>/dev/null | grep -q ' installed$'; }
 if installed; then

@@ -8,6 +8,10 @@ foreach(check "desktop;packaging/zappolo.desktop" "metainfo;packaging/io.github.
                                         ${CMAKE_SOURCE_DIR}/${file})
   set_tests_properties(package.${kind} PROPERTIES LABELS package)
 endforeach()
+add_test(NAME package.manual_options COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/manual_options.sh
+                                             $<TARGET_FILE:zappolo> ${CMAKE_SOURCE_DIR}/packaging/zappolo.6)
+add_test(NAME package.install_tree COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/install_tree.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(package.manual_options package.install_tree PROPERTIES LABELS package)
 
 # The .deb itself, built lean (the game alone: its tests run above), then
 # checked with lintian and installed on the machine. The install test needs
