@@ -95,6 +95,13 @@ void Runtime::event(Fn&& fn) {
     ended_ = true;
 }
 
+template <typename Fn>
+void Runtime::observed(const Delivery& d, Fn&& fn) {
+  if (observer_) observer_->delivering(d);
+  fn();
+  if (observer_) observer_->delivered();
+}
+
 void Runtime::Show(Screen& screen) {
   if (ended_) return;
   if (!screen.loaded()) {
@@ -172,20 +179,22 @@ void Runtime::key_down(int code, bool repeat) {
   Screen* screen = on_view();
   if (ended_ || !screen) return;
   if (code == key::f1 && on_help) on_help();
-  const auto focused = screen->focus_ ? find(*screen, *screen->focus_) : std::nullopt;
-  if (!focused) {
-    event([&] { screen->on_key_down(static_cast<int16_t>(code), 0); });
-    return;
-  }
-  if (code == key::tab) {
-    move_focus(*screen);
-    ++generation_;
-  } else if ((code == key::space || code == key::enter) && !repeat && as<Button>(*focused)) {
-    // A held key presses a button once: its repeats would skip the story
-    // the moment it opens, or quit from the result screen.
-    const ControlId id = focused->id;
-    event([&] { screen->on_click(id); });
-  }
+  observed({.kind = Delivery::Kind::key, .screen = screen, .code = code, .repeat = repeat}, [&] {
+    const auto focused = screen->focus_ ? find(*screen, *screen->focus_) : std::nullopt;
+    if (!focused) {
+      event([&] { screen->on_key_down(static_cast<int16_t>(code), 0); });
+      return;
+    }
+    if (code == key::tab) {
+      move_focus(*screen);
+      ++generation_;
+    } else if ((code == key::space || code == key::enter) && !repeat && as<Button>(*focused)) {
+      // A held key presses a button once: its repeats would skip the story
+      // the moment it opens, or quit from the result screen.
+      const ControlId id = focused->id;
+      event([&] { screen->on_click(id); });
+    }
+  });
 }
 
 void Runtime::click(Screen& screen, ControlId id) {
@@ -193,19 +202,24 @@ void Runtime::click(Screen& screen, ControlId id) {
   auto ref = find(screen, id);
   if (!ref || !takes_input(*ref)) return;
   if (as<Button>(*ref)) screen.focus_ = id;
-  event([&] { screen.on_click(id); });
+  observed({.kind = Delivery::Kind::click, .screen = &screen, .control = id},
+           [&] { event([&] { screen.on_click(id); }); });
 }
 
 void Runtime::mouse_down(Screen& screen, ControlId id, int button, float x, float y) {
   if (ended_ || !screen.loaded()) return;
   if (auto ref = find(screen, id); ref && !takes_input(*ref)) return;
-  event([&] { screen.on_mouse_down(id, static_cast<int16_t>(button), 0, x, y); });
+  observed(
+      {.kind = Delivery::Kind::mouse_down, .screen = &screen, .control = id, .code = button, .x = x, .y = y},
+      [&] { event([&] { screen.on_mouse_down(id, static_cast<int16_t>(button), 0, x, y); }); });
 }
 
 void Runtime::mouse_move(Screen& screen, ControlId id, int buttons, float x, float y) {
   if (ended_ || !screen.loaded()) return;
   if (auto ref = find(screen, id); ref && !takes_input(*ref)) return;
-  event([&] { screen.on_mouse_move(id, static_cast<int16_t>(buttons), 0, x, y); });
+  observed(
+      {.kind = Delivery::Kind::mouse_move, .screen = &screen, .control = id, .code = buttons, .x = x, .y = y},
+      [&] { event([&] { screen.on_mouse_move(id, static_cast<int16_t>(buttons), 0, x, y); }); });
 }
 
 std::optional<ControlRef> Runtime::control_at(Screen& screen, float x, float y) {
@@ -247,8 +261,7 @@ void Runtime::pointer_down(Screen& screen, float x, float y, int button) {
     // nor moves the focus onto it. It acts on the release.
     if (button != mouse::left || !b->Enabled) return;
     capture_ = Capture{&screen, ref->id};
-    screen.focus_ = ref->id;
-    ++generation_;
+    focus(screen, ref->id);
     return;
   }
   capture_ = Capture{&screen, ref->id};
@@ -278,7 +291,15 @@ void Runtime::pointer_move(Screen& screen, float x, float y, int buttons) {
 
 void Runtime::close(Screen& screen) {
   if (ended_ || !screen.loaded()) return;
-  event([&] { Unload(screen); });
+  observed({.kind = Delivery::Kind::close, .screen = &screen}, [&] { event([&] { Unload(screen); }); });
+}
+
+void Runtime::focus(Screen& screen, ControlId id) {
+  if (ended_ || !screen.loaded()) return;
+  observed({.kind = Delivery::Kind::focus, .screen = &screen, .control = id}, [&] {
+    screen.focus_ = id;
+    ++generation_;
+  });
 }
 
 void Runtime::sync_timers() {
@@ -323,12 +344,27 @@ bool Runtime::fire_next_due() {
         id = ref.id;
       }
   if (!timer) return false;
+  fire_timer(*owner, *timer, id, now);
+  return true;
+}
+
+bool Runtime::fire(Screen& screen, const ControlId& id) {
+  if (ended_) return false;
+  for (auto& ref : controls_of(screen))
+    if (Timer* t = as<Timer>(ref); t && ref.id == id && t->armed) {
+      fire_timer(screen, *t, ref.id, clock_.now_ms());
+      return true;
+    }
+  return false;
+}
+
+void Runtime::fire_timer(Screen& owner, Timer& timer, const ControlId& id, uint64_t now) {
   // Reschedule before the handler runs: it may unload the screen and with it
   // the timer. A live loop that fell behind skips the missed counts.
-  timer->due += static_cast<uint64_t>(timer->Interval);
-  if (timer->due <= now) timer->due = now + static_cast<uint64_t>(timer->Interval);
-  event([&] { owner->on_timer(id); });
-  return true;
+  timer.due += static_cast<uint64_t>(timer.Interval);
+  if (timer.due <= now) timer.due = now + static_cast<uint64_t>(timer.Interval);
+  observed({.kind = Delivery::Kind::timer, .screen = &owner, .control = id},
+           [&] { event([&] { owner.on_timer(id); }); });
 }
 
 }  // namespace forms

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/forms/clock.h"
+#include "core/forms/delivery.h"
 #include "core/forms/input_codes.h"
 #include "core/forms/random.h"
 #include "core/forms/screen.h"
@@ -72,11 +73,19 @@ class Runtime {
   void pointer_move(Screen& screen, float x, float y, int buttons);
   // The user closed the screen's window.
   void close(Screen& screen);
+  // A press on a button gives it the focus; it acts only on the release.
+  void focus(Screen& screen, ControlId id);
 
   // The earliest instant (on the clock's now_ms) at which a timer falls due.
   std::optional<uint64_t> next_due() const;
   // Fires the earliest due timer if it is due by now; false when none is.
   bool fire_next_due();
+  // Fires that timer of that screen now, due or not (a replay delivers what a
+  // recording says fired); false when the screen holds no such running timer.
+  bool fire(Screen& screen, const ControlId& id);
+
+  // Told of every event delivered to a handler (recordings); nullptr: none.
+  void observe(DeliveryObserver* observer) { observer_ = observer; }
 
   // Called when F1 is pressed; the live front end opens its help window.
   std::function<void()> on_help;
@@ -87,6 +96,10 @@ class Runtime {
  private:
   template <typename Fn>
   void event(Fn&& fn);
+  // Tells the observer of the delivery around `fn`.
+  template <typename Fn>
+  void observed(const Delivery& d, Fn&& fn);
+  void fire_timer(Screen& owner, Timer& timer, const ControlId& id, uint64_t now);
   void sync_timers();
   void give_first_focus(Screen& screen);
   void move_focus(Screen& screen);
@@ -107,6 +120,7 @@ class Runtime {
     ControlId id;  // names are the designs' literals, so the view stays valid
   };
   std::optional<Capture> capture_;
+  DeliveryObserver* observer_ = nullptr;
 };
 
 }  // namespace forms
