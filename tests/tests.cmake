@@ -16,6 +16,9 @@ foreach(dir IN LISTS ZAPPOLO_TEST_DIRS)
   if(area STREQUAL "live")
     target_link_libraries(test_${area} PRIVATE zappolo_live)
   endif()
+  if(area STREQUAL "record")
+    target_link_libraries(test_${area} PRIVATE zappolo_record)
+  endif()
   # tests/unit/soak holds the long random runs: label them apart.
   set(label unit)
   if(area STREQUAL "soak")
@@ -49,6 +52,25 @@ endforeach()
 add_test(NAME sim.runner_edges
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/runner_edges.py $<TARGET_FILE:zappolo-sim>)
 set_tests_properties(sim.runner_edges PROPERTIES LABELS sim TIMEOUT 300)
+
+# Recordings: every sim script (but those that end in an error) recorded by
+# the sim replays to its plain run's final state; the kept recordings replay.
+set(ZAPPOLO_RUNNER_SCRIPTS "")
+foreach(script IN LISTS ZAPPOLO_SIM_SCRIPTS)
+  file(STRINGS ${script} status_lines REGEX "^#! status")
+  if(NOT status_lines)
+    list(APPEND ZAPPOLO_RUNNER_SCRIPTS ${script})
+  endif()
+endforeach()
+add_test(NAME recordings.runner
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/recordings/check.py $<TARGET_FILE:zappolo-sim> runner
+                 ${ZAPPOLO_RUNNER_SCRIPTS})
+file(GLOB ZAPPOLO_RECORDINGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/recordings/*.rec
+     ${CMAKE_SOURCE_DIR}/tests/recordings/*.rec.gz)
+add_test(NAME recordings.fixtures
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/recordings/check.py $<TARGET_FILE:zappolo-sim> fixture
+                 ${ZAPPOLO_RECORDINGS})
+set_tests_properties(recordings.runner recordings.fixtures PROPERTIES LABELS sim TIMEOUT 300)
 
 add_test(NAME sim.assets_listing
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/check_assets.py $<TARGET_FILE:zappolo-sim>)

@@ -6,8 +6,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "platform/record/replayer.h"
+#include "platform/state/state_line.h"
 #include "tools/sim/assets_listing.h"
 #include "tools/sim/lines.h"
 #include "tools/sim/printable.h"
@@ -16,7 +20,10 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: zappolo-sim [--clock N] [--seed N] [SCRIPT]\n       zappolo-sim --assets\n");
+  std::fprintf(stderr,
+               "usage: zappolo-sim [--clock N] [--seed N] [--record FILE] [SCRIPT]\n"
+               "       zappolo-sim --assets\n"
+               "       zappolo-sim --replay FILE\n");
   return 2;
 }
 
@@ -45,6 +52,27 @@ int fail(const char* what, const char* name, int err) {
   return 2;
 }
 
+// Replays a recording as fast as it goes and prints the state it ends in.
+int replay(const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return fail("cannot open", path, errno);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad()) return fail("cannot read", path, errno);
+  record::Replayer replayer(text);
+  const auto status = replayer.run();
+  if (Game* game = replayer.game()) std::printf("%s\n", state::state_line(*game, replayer.clock()).c_str());
+  if (const int written = finish()) return written;
+  if (!replayer.report().empty()) std::fprintf(stderr, "%s\n", sim::printable(replayer.report()).c_str());
+  switch (status) {
+    case record::Replayer::Status::finished:
+      return 0;
+    case record::Replayer::Status::diverged:
+      return 3;
+    default:
+      return 2;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,13 +81,17 @@ int main(int argc, char** argv) {
   if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) return output_failed(errno);
   uint32_t clock = 0, seed = 0;
   const char* script = nullptr;
+  const char* record = nullptr;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--assets" && argc == 2) {
       sim::print_assets();
       return finish();
     }
-    if ((a == "--clock" || a == "--seed") && i + 1 < argc) {
+    if (a == "--replay" && argc == 3) return replay(argv[2]);
+    if (a == "--record" && !record && i + 1 < argc) {
+      record = argv[++i];
+    } else if ((a == "--clock" || a == "--seed") && i + 1 < argc) {
       if (!parse_u32(argv[++i], a == "--clock" ? clock : seed)) return usage();
     } else if (!script && !a.starts_with("--")) {
       script = argv[i];
@@ -70,7 +102,12 @@ int main(int argc, char** argv) {
   std::FILE* in = stdin;
   if (script && !(in = std::fopen(script, "r"))) return fail("cannot open", script, errno);
   const char* in_name = script ? script : "standard input";
-  sim::Session session(clock, seed);
+  std::ofstream recording;
+  if (record) {
+    recording.open(record, std::ios::binary | std::ios::trunc);
+    if (!recording) return fail("cannot write", record, errno);
+  }
+  sim::Session session(clock, seed, stdout, nullptr, record ? &recording : nullptr);
   std::string line, error;
   for (long number = 1;; ++number) {
     switch (sim::read_line(in, line)) {

@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "core/forms/virtual_driver.h"
 #include "core/render/text.h"
+#include "platform/record/recorder.h"
 #include "screens/game.h"
 
 namespace sim {
@@ -22,9 +24,13 @@ class Session {
  public:
   // `out` receives the dump lines; `text`, when given, is used by every shot
   // instead of a rasteriser of the session's own (the fuzz target shares one
-  // across its many sessions).
+  // across its many sessions). With `record`, the run is written there as a
+  // recording, closed when the session ends.
   Session(uint32_t start_clock, uint32_t seed, std::FILE* out = stdout,
-          render::TextRasterizer* text = nullptr);
+          render::TextRasterizer* text = nullptr, std::ostream* record = nullptr);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   // Carries out one line. Returns false with `error` set when the line is
   // malformed or cannot be carried out; output lines go to `out`, flushed.
@@ -41,11 +47,13 @@ class Session {
   bool shot(const std::string& path, int scale, std::string& error);
 
   forms::VirtualClock clock_;
+  record::RecordingClock game_clock_{clock_};  // what the game reads: the virtual clock
   Game game_;
   forms::VirtualDriver driver_;
   std::FILE* out_;
   bool output_failed_ = false;
   render::TextRasterizer* shared_text_;
+  std::optional<record::Recorder> recorder_;
   std::unique_ptr<render::TextRasterizer> text_;  // opened by the first shot
 };
 
