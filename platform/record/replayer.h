@@ -81,7 +81,6 @@ class Replayer {
   bool last_line_open_ = false;  // the text does not end with a line end
   size_t next_ = 0;              // index of the next line
   enum class Expect { magic, program, seed, start, events, nothing } expect_ = Expect::magic;
-  uint32_t seed_ = 0;
   uint64_t time_ = 0;
   Status status_ = Status::running;
   std::string report_;
