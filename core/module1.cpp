@@ -13,15 +13,15 @@ void game_start(Module1& m, forms::Runtime& rt) {
   // EnemyTop is the title screen's choice and stays as it set it.
 }
 
-bool frame_gate(Module1& m, forms::Runtime& rt) {
+uint32_t frame_gate_shut_for(const Module1& m, uint32_t reading) {
   // Unsigned difference: keeps working when the reading wraps past 2^32 or
   // passes 2^31.
-  const uint32_t elapsed = rt.timeGetTime() - m.LastTick;
-  if (elapsed <= kFrameGateMs) {
-    rt.count_dropped_tick();
-    return false;
-  }
+  const uint32_t elapsed = reading - m.LastTick;
+  return elapsed <= kFrameGateMs ? kFrameGateMs + 1 - elapsed : 0;
+}
+
+bool frame_gate(Module1& m, forms::Runtime& rt) {
+  if (frame_gate_shut_for(m, rt.timeGetTime()) != 0) return false;
   m.LastTick = rt.timeGetTime();  // a second, fresh reading
-  rt.count_gated_tick();
   return true;
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/forms/timer_gate.h"
+
 namespace forms {
 class Runtime;
 }
@@ -32,3 +34,18 @@ bool frame_gate(Module1& m, forms::Runtime& rt);
 
 // The gate lets a tick through only when more than this many ms have passed.
 inline constexpr uint32_t kFrameGateMs = 50;
+
+// How many ms after the clock reading `reading` the frame gate first lets a
+// tick through; 0 when it would at that reading. The gate's one rule.
+uint32_t frame_gate_shut_for(const Module1& m, uint32_t reading);
+
+// The same rule told to the runtime, so that it can leave out the timer
+// events the gate would turn away. Built by Game over its Module1.
+class FrameGateRule final : public forms::TimerGate {
+ public:
+  explicit FrameGateRule(const Module1& m) : m_(m) {}
+  uint32_t shut_for(uint32_t reading) const override { return frame_gate_shut_for(m_, reading); }
+
+ private:
+  const Module1& m_;
+};

@@ -21,6 +21,7 @@ struct Game {
 
   forms::Runtime rt;
   Module1 m;
+  FrameGateRule frame_gate_rule{m};
   Form4 form4;
   Form1 form1;
   Form2 form2;

@@ -72,6 +72,13 @@ add_test(NAME recordings.fixtures
                  ${ZAPPOLO_RECORDINGS})
 set_tests_properties(recordings.runner recordings.fixtures PROPERTIES LABELS sim TIMEOUT 300)
 
+# Leaving out the timer firings the frame gate turns away changes no output:
+# every script above and a long bot game, run both ways, byte for byte.
+add_test(NAME sim.every_firing
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/every_firing.py
+                 $<TARGET_FILE:zappolo-sim> ${CMAKE_SOURCE_DIR}/tests/bot/play.py ${CMAKE_SOURCE_DIR}/tests/scripts)
+set_tests_properties(sim.every_firing PROPERTIES LABELS sim TIMEOUT 600)
+
 add_test(NAME sim.assets_listing
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/check_assets.py $<TARGET_FILE:zappolo-sim>)
 set_tests_properties(sim.assets_listing PROPERTIES LABELS sim)

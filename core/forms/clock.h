@@ -12,6 +12,11 @@ class Clock {
   virtual uint64_t now_ms() const = 0;
   // The system's millisecond reading as an unsigned 32-bit count that wraps.
   virtual uint32_t timeGetTime() const = 0;
+  // The reading timeGetTime will give at the instant `t` on now_ms; the
+  // runtime asks it of timer deadlines.
+  virtual uint32_t reading_at(uint64_t t) const {
+    return timeGetTime() + static_cast<uint32_t>(t - now_ms());
+  }
 };
 
 // The sim's and the tests' clock: stands still until told to move.
@@ -19,7 +24,8 @@ class VirtualClock final : public Clock {
  public:
   explicit VirtualClock(uint32_t start_reading = 0) : start_(start_reading) {}
   uint64_t now_ms() const override { return t_; }
-  uint32_t timeGetTime() const override { return static_cast<uint32_t>(start_ + t_); }
+  uint32_t timeGetTime() const override { return reading_at(t_); }
+  uint32_t reading_at(uint64_t t) const override { return static_cast<uint32_t>(start_ + t); }
   void set(uint64_t t) { t_ = t; }
   void advance(uint64_t ms) { t_ += ms; }
 

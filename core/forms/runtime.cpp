@@ -13,11 +13,7 @@ T* as(const ControlRef& ref) {
   return p ? *p : nullptr;
 }
 
-std::vector<ControlRef> controls_of(Screen& screen) {
-  std::vector<ControlRef> out;
-  screen.list_controls(out);
-  return out;
-}
+const std::vector<ControlRef>& controls_of(const Screen& screen) { return screen.controls(); }
 
 std::optional<ControlRef> find(Screen& screen, const ControlId& id) {
   for (auto& ref : controls_of(screen))
@@ -78,16 +74,29 @@ bool contains(const C& c, float x, float y) {
 
 }  // namespace
 
+void Runtime::add(Screen& screen, std::initializer_list<std::string_view> gated) {
+  screens_.push_back(&screen);
+  for (std::string_view name : gated) gated_.push_back(GatedTimer{&screen, name});
+}
+
 template <typename Fn>
 void Runtime::event(Fn&& fn) {
   if (ended_) return;
-  if (depth_ == 0) changed_nothing_ = false;
+  // Timer firings the gate turned away before this instant are spent first,
+  // so that a handler changing a timer changes only its firings to come.
+  if (depth_ == 0) spend_turned_away(clock_.now_ms(), nullptr);
+  deliver(fn);
+}
+
+template <typename Fn>
+void Runtime::deliver(Fn&& fn) {
+  if (ended_) return;
   ++depth_;
   fn();
   --depth_;
   sync_timers();
   if (depth_ == 0) keep_focus_on_focusable();
-  if (!changed_nothing_) ++generation_;
+  ++generation_;
   // A handler may unload its own screen and show another; the program ends
   // only if, once it has returned, no screen is loaded at all.
   if (depth_ == 0 && !ended_ &&
@@ -106,6 +115,7 @@ void Runtime::Show(Screen& screen) {
   if (ended_) return;
   if (!screen.loaded()) {
     screen.create_controls();
+    list_loaded(screen);
     screen.loaded_ = true;
     screen.surface_ = Surface{};
     sync_timers();  // timers enabled by the design start counting now
@@ -122,6 +132,8 @@ void Runtime::Show(Screen& screen) {
 void Runtime::Unload(Screen& screen) {
   if (!screen.loaded()) return;
   screen.drop_controls();
+  screen.controls_.clear();
+  rebuild_timer_table();
   screen.loaded_ = false;
   screen.visible_ = false;
   screen.focus_.reset();
@@ -302,69 +314,113 @@ void Runtime::focus(Screen& screen, ControlId id) {
   });
 }
 
+void Runtime::list_loaded(Screen& screen) {
+  screen.controls_.clear();
+  screen.list_controls(screen.controls_);
+  rebuild_timer_table();
+}
+
+bool Runtime::gated(const Screen& screen, std::string_view timer) const {
+  return std::any_of(gated_.begin(), gated_.end(),
+                     [&](const GatedTimer& g) { return g.screen == &screen && g.name == timer; });
+}
+
+void Runtime::rebuild_timer_table() {
+  timers_.clear();
+  for (Screen* s : screens_)
+    for (const ControlRef& ref : controls_of(*s))
+      if (Timer* t = as<Timer>(ref)) timers_.push_back(TimerSlot{s, ref.id, t, gated(*s, ref.id.name)});
+}
+
 void Runtime::sync_timers() {
   const uint64_t now = clock_.now_ms();
-  for (Screen* s : screens_) {
-    for (auto& ref : controls_of(*s)) {
-      Timer* t = as<Timer>(ref);
-      if (!t) continue;
-      const bool runs = t->Enabled && t->Interval > 0;
-      if (runs && !t->armed) {
-        t->armed = true;
-        t->due = now + static_cast<uint64_t>(t->Interval);
-      } else if (!runs) {
-        t->armed = false;
-      }
+  for (const TimerSlot& slot : timers_) {
+    Timer* t = slot.timer;
+    const bool runs = t->Enabled && t->Interval > 0;
+    if (runs && !t->armed) {
+      t->armed = true;
+      t->due = now + static_cast<uint64_t>(t->Interval);
+    } else if (!runs) {
+      t->armed = false;
     }
   }
+}
+
+uint64_t Runtime::first_open_due(const TimerSlot& slot) const {
+  const Timer& t = *slot.timer;
+  if (!slot.gated || !gate_ || !skip_shut_gate_ || t.Interval <= 0) return t.due;
+  const uint64_t shut = gate_->shut_for(clock_.reading_at(t.due));
+  const auto interval = static_cast<uint64_t>(t.Interval);
+  return t.due + (shut + interval - 1) / interval * interval;
 }
 
 std::optional<uint64_t> Runtime::next_due() const {
   if (ended_) return std::nullopt;
   std::optional<uint64_t> best;
-  for (Screen* s : screens_)
-    for (auto& ref : controls_of(*s))
-      if (Timer* t = as<Timer>(ref); t && t->armed && (!best || t->due < *best)) best = t->due;
+  for (const TimerSlot& slot : timers_) {
+    if (!slot.timer->armed) continue;
+    const uint64_t due = first_open_due(slot);
+    if (!best || due < *best) best = due;
+  }
   return best;
+}
+
+void Runtime::spend_turned_away(uint64_t until, const TimerSlot* winner) {
+  for (const TimerSlot& slot : timers_) {
+    Timer& t = *slot.timer;
+    if (!t.armed || t.Interval <= 0) continue;  // switched off: sync_timers disarms it
+    // At the winner's own instant, the timers declared after it fire after it.
+    const uint64_t upto = winner && &slot > winner ? until - 1 : until;
+    if (t.due > upto) continue;
+    const auto interval = static_cast<uint64_t>(t.Interval);
+    const uint64_t after = t.due + ((upto - t.due) / interval + 1) * interval;
+    t.due = std::min(after, first_open_due(slot));
+  }
 }
 
 bool Runtime::fire_next_due() {
   if (ended_) return false;
   const uint64_t now = clock_.now_ms();
-  Screen* owner = nullptr;
-  Timer* timer = nullptr;
-  ControlId id;
   // Earliest due first; at the same instant, screens in registration order
   // and timers in the order their screen declares them.
-  for (Screen* s : screens_)
-    for (auto& ref : controls_of(*s))
-      if (Timer* t = as<Timer>(ref); t && t->armed && t->due <= now && (!timer || t->due < timer->due)) {
-        owner = s;
-        timer = t;
-        id = ref.id;
-      }
-  if (!timer) return false;
-  fire_timer(*owner, *timer, id, now);
+  const TimerSlot* winner = nullptr;
+  uint64_t when = 0;
+  for (const TimerSlot& slot : timers_) {
+    if (!slot.timer->armed) continue;
+    const uint64_t due = first_open_due(slot);
+    if (due <= now && (!winner || due < when)) {
+      winner = &slot;
+      when = due;
+    }
+  }
+  if (!winner) return false;
+  spend_turned_away(when, winner);
+  fire_timer(*winner, now);
   return true;
 }
 
 bool Runtime::fire(Screen& screen, const ControlId& id) {
   if (ended_) return false;
-  for (auto& ref : controls_of(screen))
-    if (Timer* t = as<Timer>(ref); t && ref.id == id && t->armed) {
-      fire_timer(screen, *t, ref.id, clock_.now_ms());
+  for (const TimerSlot& slot : timers_)
+    if (slot.owner == &screen && slot.id == id && slot.timer->armed) {
+      fire_timer(slot, clock_.now_ms());
       return true;
     }
   return false;
 }
 
-void Runtime::fire_timer(Screen& owner, Timer& timer, const ControlId& id, uint64_t now) {
+void Runtime::fire_timer(const TimerSlot& slot, uint64_t now) {
+  // Copied: the handler may unload the screen, and the table changes then.
+  Timer& timer = *slot.timer;
+  Screen& owner = *slot.owner;
+  const ControlId id = slot.id;
+  if (slot.gated && gate_open_now()) ++gated_ticks_;
   // Reschedule before the handler runs: it may unload the screen and with it
   // the timer. A live loop that fell behind skips the missed counts.
   timer.due += static_cast<uint64_t>(timer.Interval);
   if (timer.due <= now) timer.due = now + static_cast<uint64_t>(timer.Interval);
   observed({.kind = Delivery::Kind::timer, .screen = &owner, .control = id},
-           [&] { event([&] { owner.on_timer(id); }); });
+           [&] { deliver([&] { owner.on_timer(id); }); });
 }
 
 }  // namespace forms

@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/forms/clock.h"
@@ -16,6 +18,7 @@
 #include "core/forms/input_codes.h"
 #include "core/forms/random.h"
 #include "core/forms/screen.h"
+#include "core/forms/timer_gate.h"
 
 namespace forms {
 
@@ -26,9 +29,17 @@ class Runtime {
   Runtime& operator=(const Runtime&) = delete;
 
   // Registration, once per screen at start; the order breaks ties between
-  // timers of different screens due at the same instant.
-  void add(Screen& screen) { screens_.push_back(&screen); }
+  // timers of different screens due at the same instant. `gated` names the
+  // screen's timers whose handlers pass the gate (below) before anything else.
+  void add(Screen& screen, std::initializer_list<std::string_view> gated = {});
   const std::vector<Screen*>& screens() const { return screens_; }
+  // The rule the gated timers pass; kept by the caller for the whole run.
+  void set_gate(const TimerGate& gate) { gate_ = &gate; }
+  // On (the default): an event of a gated timer that the gate would turn
+  // away is not delivered at all, and the timer's next due time moves to the
+  // first of its own firings the gate can pass, so a front end sleeps until a
+  // step can happen. Off: every firing is delivered, as it falls due.
+  void skip_shut_gate(bool on) { skip_shut_gate_ = on; }
 
   // --- What game code uses -------------------------------------------------
   // Loads the screen if needed (Load runs before it is drawn), then shows it.
@@ -40,19 +51,16 @@ class Runtime {
   void Randomize() { rnd_.Randomize(clock_.timeGetTime(), seed_mix_); }
   float Rnd() { return rnd_.Rnd(); }
   uint32_t timeGetTime() const { return clock_.timeGetTime(); }
-  // The frame gate reports each tick it lets through.
-  void count_gated_tick() { ++gated_ticks_; }
-  // ... and each one it holds back: that timer event changed nothing, so the
-  // live front end need not draw the screen again for it.
-  void count_dropped_tick() { changed_nothing_ = true; }
 
   // --- What front ends use -------------------------------------------------
   bool ended() const { return ended_; }
+  // Events of gated timers delivered while their gate was open: on a clock
+  // that stands still during an event (the sim's), the ticks that did work.
   uint64_t gated_ticks() const { return gated_ticks_; }
   // The screen most recently shown that is still on view; nullptr when none.
   Screen* on_view() const;
-  // Bumped by every event handled, except timer ticks the frame gate held
-  // back: a front end repaints when it changes.
+  // Bumped by every event handled: a front end repaints when it changes.
+  // (Events the gate would hold back are not delivered at all.)
   uint64_t generation() const { return generation_; }
 
   // A key press on the screen on view: the focused button takes Space and
@@ -76,7 +84,8 @@ class Runtime {
   // A press on a button gives it the focus; it acts only on the release.
   void focus(Screen& screen, ControlId id);
 
-  // The earliest instant (on the clock's now_ms) at which a timer falls due.
+  // The earliest instant (on the clock's now_ms) at which a timer falls due,
+  // skipped firings left out.
   std::optional<uint64_t> next_due() const;
   // Fires the earliest due timer if it is due by now; false when none is.
   bool fire_next_due();
@@ -94,12 +103,35 @@ class Runtime {
   std::optional<ControlRef> control_at(Screen& screen, float x, float y);
 
  private:
+  // A timer of a loaded screen, in firing order for equal due times.
+  struct TimerSlot {
+    Screen* owner;
+    ControlId id;
+    Timer* timer;
+    bool gated;
+  };
+
+  // An input event; deliver() runs any event's handler and what follows it.
   template <typename Fn>
   void event(Fn&& fn);
   // Tells the observer of the delivery around `fn`.
   template <typename Fn>
   void observed(const Delivery& d, Fn&& fn);
-  void fire_timer(Screen& owner, Timer& timer, const ControlId& id, uint64_t now);
+  // Delivers the slot's timer event now, rescheduled first.
+  void fire_timer(const TimerSlot& slot, uint64_t now);
+  template <typename Fn>
+  void deliver(Fn&& fn);
+  // The loaded screens' controls and timers, rebuilt only when a screen
+  // loads or unloads: the per-event paths read them and allocate nothing.
+  void list_loaded(Screen& screen);
+  void rebuild_timer_table();
+  bool gated(const Screen& screen, std::string_view timer) const;
+  // When the slot's timer next fires in a way that can do work.
+  uint64_t first_open_due(const TimerSlot& slot) const;
+  bool gate_open_now() const { return !gate_ || gate_->shut_for(clock_.timeGetTime()) == 0; }
+  // Moves every timer past its firings up to `until` that the gate turns
+  // away (for timers declared after `winner`, those before `until`).
+  void spend_turned_away(uint64_t until, const TimerSlot* winner);
   void sync_timers();
   void give_first_focus(Screen& screen);
   void move_focus(Screen& screen);
@@ -110,11 +142,18 @@ class Runtime {
   Random rnd_;
   std::vector<Screen*> screens_;
   std::vector<Screen*> shown_;  // visible screens in the order they were shown
+  struct GatedTimer {
+    const Screen* screen;
+    std::string_view name;
+  };
+  std::vector<GatedTimer> gated_;
+  const TimerGate* gate_ = nullptr;
+  bool skip_shut_gate_ = true;
+  std::vector<TimerSlot> timers_;
   bool ended_ = false;
   uint64_t gated_ticks_ = 0;
   uint64_t generation_ = 0;
-  bool changed_nothing_ = false;  // the running event was a dropped tick
-  int depth_ = 0;                 // handlers running (a Show inside a handler runs Load inside it)
+  int depth_ = 0;  // handlers running (a Show inside a handler runs Load inside it)
   struct Capture {
     Screen* screen;
     ControlId id;  // names are the designs' literals, so the view stays valid

@@ -62,6 +62,9 @@ class Screen {
 
   // Every control in declaration order; nothing while unloaded.
   virtual void list_controls(std::vector<ControlRef>& out) = 0;
+  // The same list, made once by the runtime as the screen loads; empty while
+  // unloaded.
+  const std::vector<ControlRef>& controls() const { return controls_; }
   // The windowless controls (images, labels, shapes), front to back.
   virtual std::span<const ControlId> stacking() const = 0;
   // The screen's variables, by design name.
@@ -91,6 +94,7 @@ class Screen {
   bool visible_ = false;
   Surface surface_;
   std::optional<ControlId> focus_;
+  std::vector<ControlRef> controls_;
 };
 
 // A screen whose controls are the struct `Controls`: its default member

@@ -16,7 +16,8 @@ class SteadyClock final : public forms::Clock {
     const auto since = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
   }
-  uint32_t timeGetTime() const override { return static_cast<uint32_t>(now_ms()); }
+  uint32_t timeGetTime() const override { return reading_at(now_ms()); }
+  uint32_t reading_at(uint64_t t) const override { return static_cast<uint32_t>(t); }
 };
 
 }  // namespace live

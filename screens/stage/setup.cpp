@@ -1,4 +1,6 @@
 // Preparing a stage: Load, the door roll doo and the status line HYO.
+#include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "core/forms/numeric.h"
@@ -36,13 +38,32 @@ void Form2::doo() {
 
 void Form2::HYO() {
   const Module1& m = g_.m;
+  // Written in place, since the status line is rewritten at every step: the
+  // caption keeps its storage and a step allocates nothing.
+  std::string& line = c().Lab.Caption;
+  line.clear();
+  const auto number = [&line](long long n) {
+    char digits[24];
+    line.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+  };
   // At most the first five digits, padded with zeros in front to five.
-  std::string digits = std::to_string(m.Score < 0 ? -static_cast<long long>(m.Score) : m.Score);
-  digits = "00000" + digits.substr(0, 5);
-  const std::string score = digits.substr(digits.size() - 5);
-  c().Lab.Caption = "SCORE:" + score + " LIFE:" + std::to_string(m.Life) + "/" + std::to_string(m.LifeMax) +
-                    " STAGE:" + std::to_string(m.Stage) + "-" + std::to_string(m.Room) + "/" +
-                    std::to_string(m.RoomsPerStage);
+  char digits[24];
+  const long long score = m.Score < 0 ? -static_cast<long long>(m.Score) : m.Score;
+  const auto all = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, score).ptr - digits);
+  const size_t kept = std::min<size_t>(all, 5);
+  line += "SCORE:";
+  line.append(5 - kept, '0');
+  line.append(digits, kept);
+  line += " LIFE:";
+  number(m.Life);
+  line += "/";
+  number(m.LifeMax);
+  line += " STAGE:";
+  number(m.Stage);
+  line += "-";
+  number(m.Room);
+  line += "/";
+  number(m.RoomsPerStage);
   const double red = static_cast<double>(m.LifeMax - m.Life) / m.LifeMax * 255;
   c().Lab.BackColor = forms::RGB(forms::CInt(red), 0, 0);
 }

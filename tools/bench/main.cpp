@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "core/forms/virtual_driver.h"
@@ -87,6 +88,73 @@ void BM_StageStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StageStep)->Unit(benchmark::kMicrosecond);
+
+// Gated ticks a second with nothing drawn, the way the sim and the soak run:
+// each iteration asks for a batch, and the figure is items_per_second.
+
+// The hard game with the man hidden in a stall: nine enemies walk past him
+// for as long as the run lasts. The seed is the first whose opening stall is
+// free.
+std::unique_ptr<Run> hidden_in_stall() {
+  for (uint32_t seed = 1;; ++seed) {
+    auto run = std::make_unique<Run>();
+    run->game.rt.key_down(forms::key::tab);  // the hard button
+    run->game.rt.key_down(forms::key::space);
+    run->game.rt.click(run->game.form1, {"Command1"});
+    run->driver.ticks(1);
+    run->driver.wait(300 + seed * 7);
+    run->driver.ticks(20);
+    run->game.rt.key_down(88);  // X: into the stall
+    run->driver.ticks(10);
+    if (run->game.rt.on_view() == &run->game.form2 && run->game.form2.Act / 2 == 1) return run;
+  }
+}
+
+void tick_batches(benchmark::State& state, uint64_t batch,
+                  const std::function<std::unique_ptr<Run>()>& prepare,
+                  const std::function<bool(Run&)>& still_there) {
+  auto run = prepare();
+  uint64_t done = 0;
+  for (auto _ : state) {
+    if (!still_there(*run)) {
+      state.PauseTiming();
+      run = prepare();
+      state.ResumeTiming();
+    }
+    const uint64_t before = run->game.rt.gated_ticks();
+    run->driver.ticks(batch);
+    done += run->game.rt.gated_ticks() - before;
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(done));
+}
+
+void BM_GatedTicksStage(benchmark::State& state) {
+  tick_batches(state, 1000, hidden_in_stall, [](Run& r) { return r.game.form2.Act / 2 == 1; });
+}
+void BM_GatedTicksStory(benchmark::State& state) {
+  tick_batches(
+      state, 100,
+      [] {
+        auto run = std::make_unique<Run>();
+        run->game.rt.key_down(forms::key::space);
+        return run;
+      },
+      // The script lasts 441 ticks: start afresh before the blinds close it.
+      [](Run& r) { return r.game.rt.gated_ticks() <= 300; });
+}
+void BM_GatedTicksResult(benchmark::State& state) {
+  tick_batches(
+      state, 1000,
+      [] {
+        auto run = std::make_unique<Run>();
+        run->to_result();
+        return run;
+      },
+      [](Run&) { return true; });
+}
+BENCHMARK(BM_GatedTicksStage);
+BENCHMARK(BM_GatedTicksStory);
+BENCHMARK(BM_GatedTicksResult);
 
 }  // namespace
 

@@ -21,7 +21,7 @@ namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: zappolo-sim [--clock N] [--seed N] [--record FILE] [SCRIPT]\n"
+               "usage: zappolo-sim [--clock N] [--seed N] [--record FILE] [--every-firing] [SCRIPT]\n"
                "       zappolo-sim --assets\n"
                "       zappolo-sim --replay FILE\n");
   return 2;
@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
   // script, a shot) and the dumps would land in it.
   if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) return output_failed(errno);
   uint32_t clock = 0, seed = 0;
+  bool every_firing = false;  // deliver the timer firings the frame gate turns away too
   const char* script = nullptr;
   const char* record = nullptr;
   for (int i = 1; i < argc; ++i) {
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
       record = argv[++i];
     } else if ((a == "--clock" || a == "--seed") && i + 1 < argc) {
       if (!parse_u32(argv[++i], a == "--clock" ? clock : seed)) return usage();
+    } else if (a == "--every-firing") {
+      every_firing = true;
     } else if (!script && !a.starts_with("--")) {
       script = argv[i];
     } else {
@@ -108,6 +111,7 @@ int main(int argc, char** argv) {
     if (!recording) return fail("cannot write", record, errno);
   }
   sim::Session session(clock, seed, stdout, nullptr, record ? &recording : nullptr);
+  if (every_firing) session.deliver_every_firing();
   std::string line, error;
   for (long number = 1;; ++number) {
     switch (sim::read_line(in, line)) {

@@ -31,6 +31,9 @@ class Session {
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
+  // Delivers the timer firings the frame gate turns away too, which must
+  // change nothing a script can see.
+  void deliver_every_firing() { game_.rt.skip_shut_gate(false); }
 
   // Carries out one line. Returns false with `error` set when the line is
   // malformed or cannot be carried out; output lines go to `out`, flushed.

@@ -20,7 +20,8 @@ TEST(FrameGate, FiftyIsDroppedAndFiftyOnePasses) {
   g.clock.set(50);
   EXPECT_FALSE(frame_gate(g.m, g.rt));
   EXPECT_EQ(g.m.LastTick, 0u);  // a dropped tick changes nothing
-  EXPECT_EQ(g.rt.gated_ticks(), 0u);
+  EXPECT_EQ(frame_gate_shut_for(g.m, 50), 1u);
+  EXPECT_EQ(frame_gate_shut_for(g.m, 51), 0u);
   g.clock.set(51);
   EXPECT_TRUE(frame_gate(g.m, g.rt));
   EXPECT_EQ(g.m.LastTick, 51u);
@@ -28,7 +29,7 @@ TEST(FrameGate, FiftyIsDroppedAndFiftyOnePasses) {
   EXPECT_FALSE(frame_gate(g.m, g.rt));
   g.clock.set(102);
   EXPECT_TRUE(frame_gate(g.m, g.rt));
-  EXPECT_EQ(g.rt.gated_ticks(), 2u);
+  EXPECT_EQ(frame_gate_shut_for(g.m, 102), 51u);  // just passed: shut for a whole window
 }
 
 TEST(FrameGate, KeepsPassingWhenTheClockWrapsOrPassesTwoToTheThirtyOne) {
@@ -99,20 +100,35 @@ class TwoTimers final : public forms::DesignedScreen<TwoTimersControls> {
 }  // namespace
 
 TEST(FrameGate, TwoGatedTimersShareOneWindow) {
-  Gate g(0);
-  TwoTimers screen(g.rt, g.m);
-  g.rt.add(screen);
-  g.rt.Show(screen);
-  for (uint64_t t = 1; t <= 600; ++t) {
-    g.clock.set(t);
-    while (g.rt.fire_next_due()) {
+  // The same with every firing delivered and with the runtime leaving out
+  // those the gate turns away: the work done must not differ.
+  std::vector<std::pair<char, uint32_t>> runs[2];
+  for (bool skip : {false, true}) {
+    Gate g(0);
+    FrameGateRule rule(g.m);
+    TwoTimers screen(g.rt, g.m);
+    g.rt.add(screen, {"A", "B"});
+    g.rt.set_gate(rule);
+    g.rt.skip_shut_gate(skip);
+    g.rt.Show(screen);
+    uint64_t firings = 0;
+    for (uint64_t t = 1; t <= 600; ++t) {
+      g.clock.set(t);
+      while (g.rt.fire_next_due()) ++firings;
     }
+    ASSERT_GE(screen.work.size(), 10u);
+    for (size_t i = 1; i < screen.work.size(); ++i)
+      EXPECT_GT(screen.work[i].second - screen.work[i - 1].second, 50u);
+    // Whichever fires first after a window opens takes it: B (every 7 ms) at
+    // 56, A (every 10 ms) at 110 before B's 112, B at 161 before A's 170.
+    const std::vector<std::pair<char, uint32_t>> first{{'B', 56}, {'A', 110}, {'B', 161}};
+    EXPECT_EQ(std::vector(screen.work.begin(), screen.work.begin() + 3), first);
+    EXPECT_EQ(g.rt.gated_ticks(), screen.work.size());
+    // Left out, the turned-away firings cost no wake-up: one per tick.
+    if (skip) {
+      EXPECT_EQ(firings, screen.work.size());
+    }
+    runs[skip] = screen.work;
   }
-  ASSERT_GE(screen.work.size(), 10u);
-  for (size_t i = 1; i < screen.work.size(); ++i)
-    EXPECT_GT(screen.work[i].second - screen.work[i - 1].second, 50u);
-  // Whichever fires first after a window opens takes it: B (every 7 ms) at
-  // 56, A (every 10 ms) at 110 before B's 112, B at 161 before A's 170.
-  const std::vector<std::pair<char, uint32_t>> first{{'B', 56}, {'A', 110}, {'B', 161}};
-  EXPECT_EQ(std::vector(screen.work.begin(), screen.work.begin() + 3), first);
+  EXPECT_EQ(runs[0], runs[1]);
 }
