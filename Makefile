@@ -6,19 +6,27 @@ ASAN ?= build-asan
 WEB ?= build-web
 JOBS ?= $(shell nproc)
 
-# What a target installs and builds; prerequisites inherit their target's
-# values, so `make run` builds only the game, without the tests.
-DEPS_GOALS = game build
+# What each target needs installed (scripts/install-deps names the goals);
+# a target not listed needs `game build`. deps runs once per make call, so it
+# installs what every target asked for on the command line needs.
+deps_run = game
+deps_install = game
+deps_uninstall = game
+deps_test = game build test package web
+deps_web = web
+deps_serve = web
+deps_bench = game build test
+deps_package = game build package
+deps_format = test
+deps_format-check = test
+DEPS_GOALS = $(sort $(foreach t,$(or $(MAKECMDGOALS),build),$(or $(deps_$(t)),game build)))
+
+# What a target builds; prerequisites inherit their target's values, so
+# `make run` builds only the game, without the tests.
 TESTS = ON
 BUILD_TARGETS =
-run install uninstall: DEPS_GOALS = game
 run install uninstall: TESTS = OFF
 run install uninstall: BUILD_TARGETS = --target zappolo
-test: DEPS_GOALS = game build test package web
-web serve: DEPS_GOALS = web
-bench: DEPS_GOALS = game build test
-package: DEPS_GOALS = game build package
-format format-check: DEPS_GOALS = test
 
 .PHONY: deps build asan run install uninstall package test bench contact-sheet clean format format-check web serve
 
