@@ -12,11 +12,10 @@ class Clock {
   virtual uint64_t now_ms() const = 0;
   // The system's millisecond reading as an unsigned 32-bit count that wraps.
   virtual uint32_t timeGetTime() const = 0;
-  // The reading timeGetTime will give at the instant `t` on now_ms; the
-  // runtime asks it of timer deadlines.
-  virtual uint32_t reading_at(uint64_t t) const {
-    return timeGetTime() + static_cast<uint32_t>(t - now_ms());
-  }
+  // The reading timeGetTime gives at the instant `t` on now_ms, worked out
+  // without taking a reading: the runtime asks it of timer deadlines, and
+  // only the game's own readings may count (recordings note each one).
+  virtual uint32_t reading_at(uint64_t t) const = 0;
 };
 
 // The sim's and the tests' clock: stands still until told to move.

@@ -128,7 +128,7 @@ class Runtime {
   bool gated(const Screen& screen, std::string_view timer) const;
   // When the slot's timer next fires in a way that can do work.
   uint64_t first_open_due(const TimerSlot& slot) const;
-  bool gate_open_now() const { return !gate_ || gate_->shut_for(clock_.timeGetTime()) == 0; }
+  bool gate_open_now() const { return !gate_ || gate_->shut_for(clock_.reading_at(clock_.now_ms())) == 0; }
   // Moves every timer past its firings up to `until` that the gate turns
   // away (for timers declared after `winner`, those before `until`).
   void spend_turned_away(uint64_t until, const TimerSlot* winner);

@@ -23,6 +23,7 @@ class RecordingClock final : public forms::Clock {
   explicit RecordingClock(const forms::Clock& inner) : inner_(inner) {}
   uint64_t now_ms() const override { return inner_.now_ms(); }
   uint32_t timeGetTime() const override;
+  uint32_t reading_at(uint64_t t) const override { return inner_.reading_at(t); }
 
   // Called by the recorder around each event.
   void begin() const;

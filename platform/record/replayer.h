@@ -21,6 +21,10 @@ class ReplayClock final : public forms::Clock {
  public:
   uint64_t now_ms() const override { return now_; }
   uint32_t timeGetTime() const override;
+  // What the game's next reading will be, without handing it out.
+  uint32_t reading_at(uint64_t) const override {
+    return open_ && asked_ < readings_.size() ? readings_[asked_] : last_;
+  }
 
   // The next event's time and readings, handed out until close(); readings
   // taken outside an event (the runtime's own) give the latest again and are

@@ -13,7 +13,8 @@ namespace web {
 class PageClock final : public forms::Clock {
  public:
   uint64_t now_ms() const override;
-  uint32_t timeGetTime() const override { return static_cast<uint32_t>(now_ms()); }
+  uint32_t timeGetTime() const override { return reading_at(now_ms()); }
+  uint32_t reading_at(uint64_t t) const override { return static_cast<uint32_t>(t); }
 
   // Stops the clock at its current reading, or lets it run on from there.
   void set_stopped(bool stopped);

@@ -57,6 +57,7 @@ TEST(FrameGate, SecondReadingIsTakenAfterTheTest) {
     mutable uint32_t reading = 100;
     uint64_t now_ms() const override { return reading; }
     uint32_t timeGetTime() const override { return reading++; }
+    uint32_t reading_at(uint64_t t) const override { return static_cast<uint32_t>(t); }
   } clock;
   forms::Runtime rt(clock, 0);
   Module1 m;
