@@ -20,6 +20,7 @@ class HelpWindow {
 
   // F1: opens the window, or brings it to the front when it is open.
   void open_or_raise();
+  bool is_open() const { return window_ != nullptr; }
   // Takes the events aimed at the help window (its keys, its close button);
   // false for everything else.
   bool handle(const SDL_Event& e);

@@ -2,18 +2,17 @@
 // chooses the scale and hands over to the live loop.
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <random>
 
-#include "core/render/renderer.h"
 #include "platform/sdl/display.h"
+#include "platform/sdl/live_clock.h"
 #include "platform/sdl/live_loop.h"
 #include "platform/sdl/options.h"
 #include "platform/sdl/scale.h"
+#include "platform/sdl/screen_windows.h"
 #include "platform/sdl/settings.h"
-#include "platform/sdl/steady_clock.h"
 #include "platform/text/ttf_text.h"
 #include "screens/game.h"
 
@@ -26,16 +25,22 @@ int play(const live::Options& options) {
     live::report_fatal(error);
     return 1;
   }
-  live::SteadyClock clock;
+  live::LiveClock clock;
   Game game(clock, std::random_device{}());
-  const render::Rect largest = render::largest_client_rect(game.rt.screens(), 1);
-  const live::ScaleChoice scale = live::choose_scale(largest.width(), largest.height(), options.scale);
+  live::LiveSetup setup;
+  setup.settings_path = live::settings_path();
+  setup.settings = live::load_settings(setup.settings_path);
+  const live::ScaleChoice scale =
+      live::choose_scale(live::largest_client(game.rt), options.scale, setup.settings.scale);
   if (!scale.error.empty()) {
     live::report_fatal(scale.error);
     return 1;
   }
+  if (!scale.note.empty()) std::fprintf(stderr, "zappolo: %s\n", scale.note.c_str());
+  setup.scale = scale.scale;
+  setup.fullscreen = options.fullscreen.value_or(setup.settings.fullscreen);
   game.start();
-  live::run(game, *text, scale.scale, clock);
+  live::run(game, *text, clock, setup);
   return 0;
 }
 

@@ -1,5 +1,6 @@
 // Mouse input for a screen's window: window pixels become client twips
-// (render::to_twips) and SDL's buttons the design's (forms::mouse).
+// (render::to_twips, from where the frame is placed in the window) and SDL's
+// buttons the design's (forms::mouse).
 // While a button is held the mouse is captured, so moves outside the window
 // still reach the screen until the release.
 #pragma once
@@ -8,18 +9,18 @@
 
 #include "core/forms/runtime.h"
 #include "core/render/canvas.h"
+#include "platform/sdl/scale.h"
 
 namespace live {
 
 class Pointer {
  public:
-  explicit Pointer(int scale) : scale_(scale) {}
-  // Delivers a mouse event aimed at `screen`'s window; false for other events.
-  bool handle(const SDL_Event& e, forms::Runtime& rt, forms::Screen& screen);
+  // Delivers a mouse event aimed at `screen`'s window, whose frame is drawn
+  // `at` there (`screen` is nullptr for a window that has gone); false for
+  // other events.
+  bool handle(const SDL_Event& e, forms::Runtime& rt, forms::Screen* screen, const Placement& at);
 
  private:
-  float twips(int pixels) const { return render::to_twips(pixels, scale_); }
-  int scale_;
   int held_ = 0;  // design button bits pressed in a screen's window
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -11,8 +12,12 @@ namespace {
 // Room for a window manager's borders and title bar, which do not grow with S.
 inline constexpr int kFrameAllowanceW = 16;
 inline constexpr int kFrameAllowanceH = 40;
-// "Comfortably": the window takes at most this share of the usable area.
-inline constexpr int kShareNumerator = 85, kShareDenominator = 100;
+
+Size usable_area() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 && SDL_GetDisplayBounds(0, &usable) != 0) return {};
+  return {usable.w, usable.h};
+}
 }  // namespace
 
 std::optional<int> parse_scale(std::string_view text) {
@@ -30,9 +35,9 @@ std::optional<int> scale_override(const char* env, std::string& error) {
   return value;
 }
 
-int fitting_scale(int client_w, int client_h, int usable_w, int usable_h) {
-  const long long room_w = static_cast<long long>(usable_w) * kShareNumerator / kShareDenominator;
-  const long long room_h = static_cast<long long>(usable_h) * kShareNumerator / kShareDenominator;
+int fitting_scale(int client_w, int client_h, int usable_w, int usable_h, int percent) {
+  const long long room_w = static_cast<long long>(usable_w) * percent / 100;
+  const long long room_h = static_cast<long long>(usable_h) * percent / 100;
   int s = 1;
   while (s < kMaxScale && static_cast<long long>(client_w) * (s + 1) + kFrameAllowanceW <= room_w &&
          static_cast<long long>(client_h) * (s + 1) + kFrameAllowanceH <= room_h)
@@ -40,21 +45,47 @@ int fitting_scale(int client_w, int client_h, int usable_w, int usable_h) {
   return s;
 }
 
-ScaleChoice choose_scale(int client_w, int client_h, std::optional<int> requested) {
+ScaleChoice resolve_scale(std::optional<int> requested, const char* env, std::optional<int> saved,
+                          Size client, Size usable) {
   ScaleChoice out;
-  if (requested) {
-    out.scale = *requested;
-    return out;
-  }
-  if (auto forced = scale_override(std::getenv("ZAPPOLO_SCALE"), out.error)) {
-    out.scale = *forced;
-    return out;
-  }
+  const bool known = usable.w > 0 && usable.h > 0;
+  std::optional<int> asked = requested;
+  if (!asked) asked = scale_override(env, out.error);
   if (!out.error.empty()) return out;
-  SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 && SDL_GetDisplayBounds(0, &usable) != 0) return out;
-  out.scale = fitting_scale(client_w, client_h, usable.w, usable.h);
+  if (!asked) asked = saved;
+  if (!asked) {
+    out.scale = known ? fitting_scale(client.w, client.h, usable.w, usable.h) : 1;
+    return out;
+  }
+  out.scale = *asked;
+  const int fits = known ? fitting_scale(client.w, client.h, usable.w, usable.h, 100) : kMaxScale;
+  if (out.scale > fits) {
+    // A window larger than the screen would put its title bar out of reach.
+    out.note = "scale " + std::to_string(out.scale) + " does not fit the screen's " +
+               std::to_string(usable.w) + "x" + std::to_string(usable.h) + " usable pixels: using " +
+               std::to_string(fits);
+    out.scale = fits;
+  }
   return out;
+}
+
+ScaleChoice choose_scale(Size client, std::optional<int> requested, std::optional<int> saved) {
+  return resolve_scale(requested, std::getenv("ZAPPOLO_SCALE"), saved, client, usable_area());
+}
+
+int largest_scale(Size client) {
+  const Size usable = usable_area();
+  if (usable.w <= 0 || usable.h <= 0) return kMaxScale;
+  return fitting_scale(client.w, client.h, usable.w, usable.h, 100);
+}
+
+Placement place_frame(Size client, Size window) {
+  Placement p;
+  if (client.w <= 0 || client.h <= 0) return p;
+  p.scale = std::max(1, std::min(window.w / client.w, window.h / client.h));
+  p.x = (window.w - client.w * p.scale) / 2;
+  p.y = (window.h - client.h * p.scale) / 2;
+  return p;
 }
 
 }  // namespace live

@@ -1,5 +1,6 @@
-// The integer scale S of every window (its client size: render::client_rect).
-// Chosen once at start by the live front end, before any window opens.
+// The integer scale S of the windows (their client size: render::client_rect)
+// and where a frame sits in a window larger than it (full screen). Chosen at
+// start by the live front end; Ctrl+Plus and Ctrl+Minus change it later.
 #pragma once
 
 #include <optional>
@@ -13,13 +14,28 @@ inline constexpr int kMaxScale = 16;
 struct ScaleChoice {
   int scale = 1;
   std::string error;  // set when ZAPPOLO_SCALE holds something unusable
+  std::string note;   // set when the scale asked for was lowered to fit
 };
 
-// `requested` (the command line's) when set, else ZAPPOLO_SCALE (1..16)
-// when set; otherwise the largest scale at which a
-// window of `client_w` x `client_h` pixels (at scale 1), with its frame,
-// fits comfortably in the display's usable area; at least 1.
-ScaleChoice choose_scale(int client_w, int client_h, std::optional<int> requested);
+// A size in pixels.
+struct Size {
+  int w = 0, h = 0;
+};
+
+// The scale of the windows: `requested` (the command line's), else
+// ZAPPOLO_SCALE (`env`), else `saved` (the settings'), each lowered to the
+// largest that fits `usable` with a note; with none of them, the largest
+// that fits comfortably. `client` is the largest screen at scale 1; an
+// empty `usable` (unknown display) fits anything.
+ScaleChoice resolve_scale(std::optional<int> requested, const char* env, std::optional<int> saved,
+                          Size client, Size usable);
+
+// The same with ZAPPOLO_SCALE and the first display's usable area.
+ScaleChoice choose_scale(Size client, std::optional<int> requested, std::optional<int> saved);
+
+// The largest scale at which the window fits the first display's usable
+// area, frame and all: the bound of Ctrl+Plus.
+int largest_scale(Size client);
 
 // A scale written as a whole number from 1 to kMaxScale, else nullopt.
 std::optional<int> parse_scale(std::string_view text);
@@ -27,7 +43,17 @@ std::optional<int> parse_scale(std::string_view text);
 // The override alone: nullopt when unset, an error text when malformed.
 std::optional<int> scale_override(const char* env, std::string& error);
 
-// The fitting rule alone, for a usable area of `usable_w` x `usable_h`.
-int fitting_scale(int client_w, int client_h, int usable_w, int usable_h);
+// The largest scale at which a window of `client_w` x `client_h` pixels (at
+// scale 1), with its frame, takes at most `percent` of a usable area of
+// `usable_w` x `usable_h` (85: comfortably); at least 1.
+int fitting_scale(int client_w, int client_h, int usable_w, int usable_h, int percent = 85);
+
+// Where a frame of `client` pixels at scale 1 is drawn in a window of
+// `window` pixels: the largest integer scale that fits (at least 1), centred.
+struct Placement {
+  int scale = 1;
+  int x = 0, y = 0;  // the frame's top-left corner in the window
+};
+Placement place_frame(Size client, Size window);
 
 }  // namespace live

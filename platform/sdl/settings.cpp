@@ -1,8 +1,60 @@
 #include "platform/sdl/settings.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/sdl/scale.h"
 
 namespace live {
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+std::optional<bool> parse_bool(std::string_view v) {
+  if (v == "true" || v == "yes" || v == "on" || v == "1") return true;
+  if (v == "false" || v == "no" || v == "off" || v == "0") return false;
+  return std::nullopt;
+}
+
+// Reads one `name = value` line into `s`; returns what is wrong with it.
+std::string apply_line(std::string_view name, std::string_view value, Settings& s) {
+  if (name == "scale") {
+    if (value == "auto") {
+      s.scale.reset();
+      return "";
+    }
+    if (auto v = parse_scale(value)) {
+      s.scale = v;
+      return "";
+    }
+    return "scale must be auto or a whole number from 1 to 16";
+  }
+  bool* flag = name == "fullscreen"          ? &s.fullscreen
+               : name == "suspend_when_away" ? &s.suspend_when_away
+                                             : nullptr;
+  if (!flag) return "unknown setting \"" + std::string(name) + "\"";
+  if (auto v = parse_bool(value)) {
+    *flag = *v;
+    return "";
+  }
+  return std::string(name) + " must be true or false";
+}
+
+}  // namespace
 
 std::string settings_path() {
   const char* config = std::getenv("XDG_CONFIG_HOME");
@@ -10,6 +62,83 @@ std::string settings_path() {
   const char* home = std::getenv("HOME");
   if (home && home[0] == '/') return std::string(home) + "/.config/zappolo/settings.ini";
   return {};
+}
+
+Settings parse_settings(std::string_view text, std::vector<std::string>& problems) {
+  Settings s;
+  int number = 0;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    const std::string_view line = trim(text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    ++number;
+    if (line.empty() || line.front() == '#' || line.front() == ';') continue;
+    const size_t equals = line.find('=');
+    const std::string why = equals == std::string_view::npos
+                                ? "expected name = value"
+                                : apply_line(trim(line.substr(0, equals)), trim(line.substr(equals + 1)), s);
+    if (!why.empty()) problems.push_back("line " + std::to_string(number) + ": " + why);
+  }
+  return s;
+}
+
+std::string format_settings(const Settings& s) {
+  std::string out = "# ZAPPOLO's settings, written by the game when you change one.\n";
+  out += "scale = " + (s.scale ? std::to_string(*s.scale) : std::string("auto")) + "\n";
+  out += std::string("fullscreen = ") + (s.fullscreen ? "true" : "false") + "\n";
+  out += std::string("suspend_when_away = ") + (s.suspend_when_away ? "true" : "false") + "\n";
+  return out;
+}
+
+Settings load_settings(const std::string& path) {
+  if (path.empty()) return {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::vector<std::string> problems;
+  Settings s = parse_settings(text.str(), problems);
+  for (const std::string& p : problems)
+    std::fprintf(stderr, "zappolo: %s: %s (ignored)\n", path.c_str(), p.c_str());
+  return s;
+}
+
+bool save_settings(const std::string& path, const Settings& s, std::string& error) {
+  if (path.empty()) {
+    error = "no place for settings: neither XDG_CONFIG_HOME nor HOME is set";
+    return false;
+  }
+  const std::filesystem::path file(path);
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  if (ec) {
+    error = "cannot make " + file.parent_path().string() + ": " + ec.message();
+    return false;
+  }
+  // A crash or a full disk mid-write leaves the old file, never half a new one.
+  std::string temp = path + ".XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) {
+    error = "cannot write " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  const std::string text = format_settings(s);
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  const bool written = done == text.size() && fsync(fd) == 0;
+  const int saved_errno = errno;
+  close(fd);
+  if (!written || std::rename(temp.c_str(), path.c_str()) != 0) {
+    error = "cannot write " + path + ": " + std::strerror(written ? errno : saved_errno);
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace live

@@ -66,7 +66,7 @@ x_session_start() {
     >"$X_SESSION_DIR/xvfb.log" 2>&1 &
   x_session_xvfb_pid=$!
   at_exit "x_session_end_process $x_session_xvfb_pid"
-  if ! wait_until 15 grep -q '^[0-9]' "$X_SESSION_DIR/display" || ! kill -0 "$x_session_xvfb_pid" 2>/dev/null; then
+  if ! wait_until 15 grep -qs '^[0-9]' "$X_SESSION_DIR/display" || ! kill -0 "$x_session_xvfb_pid" 2>/dev/null; then
     echo "x_session: Xvfb did not start; it said:" >&2
     cat "$X_SESSION_DIR/xvfb.log" >&2
     return 1

@@ -1,0 +1,19 @@
+// The keys the front end keeps for itself: they change how the game is
+// shown and never reach the game.
+#pragma once
+
+#include <SDL.h>
+
+namespace live {
+
+enum class FrontKey {
+  none,        // the game's
+  fullscreen,  // F11 or Alt+Enter: full screen on or off
+  bigger,      // Ctrl+Plus: the window scale one up
+  smaller,     // Ctrl+Minus: one down
+  swallowed,   // a held F11 or Alt+Enter repeating: nobody's
+};
+
+FrontKey front_key(const SDL_KeyboardEvent& key);
+
+}  // namespace live

@@ -1,0 +1,28 @@
+// What only X11 can tell a window manager, or be told by it: that a game
+// window is a fixed dialog (no maximise and no minimise button, no resizing
+// frame), and that the window manager put a window in or out of full screen
+// by itself. Elsewhere these do nothing.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <optional>
+
+namespace live {
+
+// Call before the window is first shown: window managers read these when
+// they take a window on.
+void mark_as_dialog(SDL_Window* window);
+
+// For an X event (SDL_SYSWMEVENT) that changed `window`'s window-manager
+// state: whether the window manager now holds it full screen; nullopt for
+// every other event.
+std::optional<bool> fullscreen_state(const SDL_SysWMmsg& msg, SDL_Window* window);
+
+// Asks the window manager to take `window` out of full screen, whoever put it
+// there: SDL asks only when it put it there itself, and not every window
+// manager hears its request for a window that opened full screen.
+void leave_wm_fullscreen(SDL_Window* window);
+
+}  // namespace live

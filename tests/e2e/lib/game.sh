@@ -1,0 +1,75 @@
+# The live game under test in an X session (x_session.sh, sourced first):
+# starting it, finding its windows by caption, looking at them.
+#
+#   source tests/e2e/lib/x_session.sh
+#   source tests/e2e/lib/game.sh
+#   x_session_start || fail "no X session"
+#   game_start "$zappolo" --scale 2
+#   title=$(game_window "ZAPPOLO!") || fail "no title window"
+#
+# fail MSG           prints MSG and what the game said, and exits 1.
+# game_start ZAPPOLO [ARG...]
+#                    starts the game (no standard input, the real video
+#                    driver, no ZAPPOLO_SCALE) and sets game_pid.
+# game_window CAPTION [SECONDS]
+#                    waits (10 s unless told) for the game's visible window
+#                    with that caption and prints its id.
+# window_gone ID     true once the window is no longer on view.
+# geometry ID        prints "X Y W H": the client area's place on the screen.
+# shot ID|root FILE  a PNG of the window (or the whole screen).
+# colour_at FILE X Y prints the pixel's colour as #RRGGBB.
+
+game_pid=""
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${X_SESSION_DIR:-}" ] && [ -s "$X_SESSION_DIR/game.log" ]; then
+    echo "--- zappolo said:" >&2
+    cat "$X_SESSION_DIR/game.log" >&2
+  fi
+  exit 1
+}
+
+game_start() {
+  local zappolo=$1
+  shift
+  [ -x "$zappolo" ] || fail "no zappolo executable at $zappolo"
+  env -u SDL_VIDEODRIVER -u ZAPPOLO_SCALE "$zappolo" "$@" </dev/null >"$X_SESSION_DIR/game.log" 2>&1 &
+  game_pid=$!
+  at_exit "x_session_end_process $game_pid"
+}
+
+caption_of() {
+  timeout 5 xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
+}
+
+game_window_now() {
+  local id
+  kill -0 "$game_pid" 2>/dev/null || fail "zappolo exited early"
+  for id in $(timeout 5 xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
+    if [ "$(caption_of "$id")" = "$1" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+game_window() {
+  local deadline=$((SECONDS + ${2:-10}))
+  until game_window_now "$1"; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.05
+  done
+}
+
+window_gone() { ! timeout 5 xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+
+geometry() {
+  timeout 5 xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+shot() { timeout 10 import -window "$1" "png:$2" 2>/dev/null; }
+
+colour_at() { convert "$1" -format "#%[hex:p{$2,$3}]" info: 2>/dev/null | cut -c1-7; }
