@@ -68,9 +68,11 @@ timeout 5 wmctrl -i -r "$story" -b add,fullscreen
 wait_until 5 is_size "$story" "1920 1080" || fail "the window manager's full screen left $(geometry "$story")"
 # The story's frame (1236 x 936 at scale 4) is not all black at its edges,
 # so the scale shows in the black border: left and right 342 pixels wide.
-shot root "$X_SESSION_DIR/screen.png"
-[ "$(colour_at "$X_SESSION_DIR/screen.png" 341 540)" = "#000000" ] &&
-  [ "$(colour_at "$X_SESSION_DIR/screen.png" 343 100)" != "#000000" ] ||
+story_centred() {
+  shot root "$X_SESSION_DIR/screen.png" && [ "$(colour_at "$X_SESSION_DIR/screen.png" 341 540)" = "#000000" ] &&
+    [ "$(colour_at "$X_SESSION_DIR/screen.png" 343 100)" != "#000000" ]
+}
+wait_until 5 story_centred ||
   fail "the window manager's full screen did not centre the frame at scale 4"
 timeout 5 xdotool key F11
 wait_until 5 is_size "$story" "927 702" || fail "F11 did not leave the window manager's full screen: $(geometry "$story")"
