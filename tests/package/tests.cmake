@@ -11,7 +11,8 @@ endforeach()
 add_test(NAME package.manual_options COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/manual_options.sh
                                              $<TARGET_FILE:zappolo> ${CMAKE_SOURCE_DIR}/packaging/zappolo.6)
 add_test(NAME package.install_tree COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/install_tree.sh ${CMAKE_BINARY_DIR})
-set_tests_properties(package.manual_options package.install_tree PROPERTIES LABELS package)
+add_test(NAME package.goals COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/goals.sh ${CMAKE_SOURCE_DIR})
+set_tests_properties(package.manual_options package.install_tree package.goals PROPERTIES LABELS package)
 
 # The .deb itself, built lean (the game alone: its tests run above), then
 # checked with lintian and installed on the machine. The install test needs
