@@ -1,6 +1,7 @@
 #include "platform/sdl/gamepad.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/forms/input_codes.h"
 
@@ -31,7 +32,17 @@ std::optional<int> key_for_button(int sdl_button) {
 
 Gamepads::Gamepads() { SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0"); }
 
-void Gamepads::update() { SDL_GameControllerUpdate(); }
+void Gamepads::start() {
+  if (started_) return;
+  started_ = true;
+  // Without pads the keyboard and mouse still play.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    std::fprintf(stderr, "zappolo: no game pads: %s\n", SDL_GetError());
+}
+
+void Gamepads::update() {
+  if (started_) SDL_GameControllerUpdate();
+}
 
 int Gamepads::wait_limit_ms() const {
   // 10 ms keeps a button press within a fifth of a game step; with no pad,

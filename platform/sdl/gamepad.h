@@ -28,6 +28,10 @@ class Gamepads {
   // press stands for, if it stands for one.
   std::optional<int> handle(const SDL_Event& e);
 
+  // Starts SDL's game controllers; the live loop calls it once the first
+  // window is on the screen, since no pad is needed to show it. Until then
+  // update() does nothing.
+  void start();
   // Reads the pads and notices pads plugged in or out; what changed arrives
   // as events.
   void update();
@@ -39,6 +43,7 @@ class Gamepads {
     void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
   };
   std::vector<std::unique_ptr<SDL_GameController, Closer>> pads_;
+  bool started_ = false;
 };
 
 // The key a controller button stands for; nullopt for buttons without one.

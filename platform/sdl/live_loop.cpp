@@ -44,6 +44,7 @@ class Loop {
       if (rt_.ended()) break;
       windows_.paint(suspended_);
       help_.paint();
+      pads_.start();  // once the first frame is on the screen
     }
     rt_.on_help = nullptr;
   }

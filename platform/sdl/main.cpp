@@ -62,15 +62,12 @@ int main(int argc, char** argv) {
   // accelerated one goes through OpenGL for nothing.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  // The game has no sound: video and game pads only.
+  // The game has no sound: video, and game pads once a window shows.
   if (const std::string no_display = live::open_display(); !no_display.empty()) {
     std::fprintf(stderr, "zappolo: %s\n", no_display.c_str());
     SDL_Quit();
     return 1;
   }
-  // Without pads the keyboard and mouse still play.
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-    std::fprintf(stderr, "zappolo: no game pads: %s\n", SDL_GetError());
   // No text is typed anywhere, so no input method gets in between.
   SDL_StopTextInput();
   int status = 1;

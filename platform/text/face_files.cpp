@@ -7,22 +7,22 @@
 
 namespace text {
 
-std::string find_face_file(const Face& face, std::string& error) {
+namespace {
+
+using PatternPtr = std::unique_ptr<FcPattern, void (*)(FcPattern*)>;
+
+std::string match_file(FcConfig* config, const Face& face, std::string& error) {
   const std::string family(face.family);
-  // A configuration of our own, released after the lookup: fontconfig's
-  // shared default one is never freed and would show up as a leak.
-  const std::unique_ptr<FcConfig, void (*)(FcConfig*)> config(FcInitLoadConfigAndFonts(), &FcConfigDestroy);
-  const std::unique_ptr<FcPattern, void (*)(FcPattern*)> pattern(FcPatternCreate(), &FcPatternDestroy);
-  if (!config || !pattern) {  // out of memory, or no configuration at all: nothing to ask
-    error = "fontconfig could not load its configuration to find font " + family;
+  const PatternPtr pattern(FcPatternCreate(), &FcPatternDestroy);
+  if (!pattern) {  // out of memory: nothing to ask
+    error = "fontconfig could not look for font " + family;
     return {};
   }
   FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
+  FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
   FcResult result = FcResultNoMatch;
-  const std::unique_ptr<FcPattern, void (*)(FcPattern*)> match(
-      FcFontMatch(config.get(), pattern.get(), &result), &FcPatternDestroy);
+  const PatternPtr match(FcFontMatch(config, pattern.get(), &result), &FcPatternDestroy);
   if (match) {
     // A face has several family names (often one per language); any will do.
     FcChar8* name = nullptr;
@@ -35,6 +35,31 @@ std::string find_face_file(const Face& face, std::string& error) {
   }
   error = "font " + family + " not found: install the Debian package " + std::string(face.package);
   return {};
+}
+
+}  // namespace
+
+std::vector<std::string> find_face_files(std::span<const Face> faces, std::string& error) {
+  // One configuration of our own for all the look-ups, released after them:
+  // loading one costs more than every look-up together, and fontconfig's
+  // shared default one is never freed and would show up as a leak.
+  const std::unique_ptr<FcConfig, void (*)(FcConfig*)> config(FcInitLoadConfigAndFonts(), &FcConfigDestroy);
+  if (!config) {  // out of memory, or no configuration at all
+    error = "fontconfig could not load its configuration to find the fonts";
+    return {};
+  }
+  std::vector<std::string> files;
+  for (const Face& face : faces) {
+    std::string file = match_file(config.get(), face, error);
+    if (file.empty()) return {};
+    files.push_back(std::move(file));
+  }
+  return files;
+}
+
+std::string find_face_file(const Face& face, std::string& error) {
+  std::vector<std::string> files = find_face_files(std::span(&face, 1), error);
+  return files.empty() ? std::string() : std::move(files.front());
 }
 
 }  // namespace text

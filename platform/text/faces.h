@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace text {
 
@@ -18,9 +19,12 @@ Face face_for(std::string_view design_name);
 // Every face the game may ask for, so a missing one is reported at start.
 std::span<const Face> all_faces();
 
-// The font file of `face`, checking that fontconfig matched that very family
-// (it answers an unknown name with some other face). Empty, with a one-line
-// reason naming the package, when the face is not installed.
+// The font files of `faces`, in their order, checking that fontconfig
+// matched each very family (it answers an unknown name with some other face).
+// Empty, with a one-line reason naming the package, when a face is not
+// installed.
+std::vector<std::string> find_face_files(std::span<const Face> faces, std::string& error);
+// The same for one face.
 std::string find_face_file(const Face& face, std::string& error);
 
 }  // namespace text

@@ -90,12 +90,10 @@ class TtfText final : public render::TextRasterizer {
 }  // namespace
 
 std::unique_ptr<render::TextRasterizer> open_ttf_text(std::string& error) {
+  std::vector<std::string> found = find_face_files(all_faces(), error);
+  if (found.empty()) return nullptr;
   std::map<std::string_view, std::string> files;
-  for (const Face& face : all_faces()) {
-    std::string file = find_face_file(face, error);
-    if (file.empty()) return nullptr;
-    files.emplace(face.family, std::move(file));
-  }
+  for (size_t i = 0; i < found.size(); ++i) files.emplace(all_faces()[i].family, std::move(found[i]));
   if (TTF_Init() != 0) {
     error = std::string("SDL_ttf failed to start: ") + TTF_GetError();
     return nullptr;

@@ -25,6 +25,7 @@ TEST(Gamepads, APadIsReadWhenTheLoopAsksAndItsButtonsBecomeKeys) {
   ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
   {
     live::Gamepads pads;
+    pads.start();  // as the live loop does once its first window shows
     drain(pads);
     const int idle_limit = pads.wait_limit_ms();
 
