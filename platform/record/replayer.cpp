@@ -50,58 +50,59 @@ Replayer::Replayer(std::string_view text) : text_(text) {
 }
 
 std::optional<uint64_t> Replayer::next_time() const {
-  if (status_ != Status::running || next_ >= lines_.size() || expect_ < Expect::start) return std::nullopt;
+  if (status_ != Progress::running || next_ >= lines_.size() || expect_ < Expect::start) return std::nullopt;
   const Line l = read_line(lines_[next_]);
   if (const auto* e = std::get_if<Event>(&l)) return e->time;
   if (const auto* e = std::get_if<End>(&l)) return e->time;
   return std::nullopt;
 }
 
-Replayer::Status Replayer::fail(Status s, const std::string& message) {
+Replayer::Progress Replayer::fail(Progress s, const std::string& message) {
   status_ = s;
-  report_ = (s == Status::diverged ? "replay diverged at line " : "error: line ") + std::to_string(next_) +
+  report_ = (s == Progress::diverged ? "replay diverged at line " : "error: line ") + std::to_string(next_) +
             ": " + message;
   return s;
 }
 
-Replayer::Status Replayer::diverge(const std::string& expected, const std::string& got) {
-  return fail(Status::diverged, "expected " + expected + ", got " + got);
+Replayer::Progress Replayer::diverge(const std::string& expected, const std::string& got) {
+  return fail(Progress::diverged, "expected " + expected + ", got " + got);
 }
 
-Replayer::Status Replayer::run() {
-  while (step() == Status::running) {
+Replayer::Progress Replayer::run() {
+  while (step() == Progress::running) {
   }
   return status_;
 }
 
-Replayer::Status Replayer::step() {
-  if (status_ != Status::running) return status_;
+Replayer::Progress Replayer::step() {
+  if (status_ != Progress::running) return status_;
   if (next_ >= lines_.size()) {
     ++next_;  // the line that should have come
-    if (expect_ == Expect::nothing) return status_ = Status::finished;
-    return fail(Status::malformed, lines_.empty() ? "empty file: not a ZAPPOLO recording"
-                                                  : "the recording stops before its end line (truncated)");
+    if (expect_ == Expect::nothing) return status_ = Progress::finished;
+    return fail(Progress::malformed, lines_.empty() ? "empty file: not a ZAPPOLO recording"
+                                                    : "the recording stops before its end line (truncated)");
   }
   const std::string_view text = lines_[next_];
   const bool open = last_line_open_ && next_ + 1 == lines_.size();
   ++next_;
-  if (open) return fail(Status::malformed, "the last line has no line end (truncated)");
+  if (open) return fail(Progress::malformed, "the last line has no line end (truncated)");
   const Line line = read_line(text);
-  if (const auto* m = std::get_if<Malformed>(&line)) return fail(Status::malformed, m->message);
+  if (const auto* m = std::get_if<Malformed>(&line)) return fail(Progress::malformed, m->message);
   if (std::holds_alternative<Blank>(line)) return status_;
   switch (expect_) {
     case Expect::magic: {
       const auto* magic = std::get_if<Magic>(&line);
-      if (!magic) return fail(Status::malformed, "not a ZAPPOLO recording");
+      if (!magic) return fail(Progress::malformed, "not a ZAPPOLO recording");
       if (magic->version != kFormatVersion)
-        return fail(Status::malformed, "unknown recording version " + std::to_string(magic->version) +
-                                           " (this program replays version " +
-                                           std::to_string(kFormatVersion) + ")");
+        return fail(Progress::malformed, "unknown recording version " + std::to_string(magic->version) +
+                                             " (this program replays version " +
+                                             std::to_string(kFormatVersion) + ")");
       expect_ = Expect::program;
       return status_;
     }
     case Expect::program:
-      if (!std::holds_alternative<Program>(line)) return fail(Status::malformed, "expected the program line");
+      if (!std::holds_alternative<Program>(line))
+        return fail(Progress::malformed, "expected the program line");
       expect_ = Expect::seed;
       return status_;
     case Expect::seed:
@@ -110,15 +111,15 @@ Replayer::Status Replayer::step() {
         expect_ = Expect::start;
         return status_;
       }
-      return fail(Status::malformed, "expected the seed line");
+      return fail(Progress::malformed, "expected the seed line");
     case Expect::nothing:
-      return fail(Status::malformed, "a line after the end line");
+      return fail(Progress::malformed, "a line after the end line");
     case Expect::start:
     case Expect::events:
       break;
   }
   if (const auto* e = std::get_if<Event>(&line)) return event(*e);
-  if (expect_ == Expect::start) return fail(Status::malformed, "expected the start event");
+  if (expect_ == Expect::start) return fail(Progress::malformed, "expected the start event");
   Game& g = *game_;
   if (const auto* d = std::get_if<Digest>(&line)) {
     const uint64_t steps = g.rt.gated_ticks();
@@ -129,7 +130,7 @@ Replayer::Status Replayer::step() {
     return status_;
   }
   if (const auto* e = std::get_if<End>(&line)) {
-    if (e->time < time_) return fail(Status::malformed, "the time goes back");
+    if (e->time < time_) return fail(Progress::malformed, "the time goes back");
     const forms::Screen* screen = g.rt.ended() ? nullptr : g.rt.on_view();
     const End got{e->time,   e->clock,  screen ? std::string(screen->name()) : "-",
                   g.m.Stage, g.m.Score, g.m.Life};
@@ -142,15 +143,15 @@ Replayer::Status Replayer::step() {
     expect_ = Expect::nothing;
     return status_;
   }
-  return fail(Status::malformed, "a header line among the events");
+  return fail(Progress::malformed, "a header line among the events");
 }
 
-Replayer::Status Replayer::event(const Event& e) {
-  if (e.time < time_) return fail(Status::malformed, "the time goes back");
+Replayer::Progress Replayer::event(const Event& e) {
+  if (e.time < time_) return fail(Progress::malformed, "the time goes back");
   time_ = e.time;
   const bool start = e.kind == Event::Kind::start;
   if ((expect_ == Expect::start) != start)
-    return fail(Status::malformed, start ? "a second start event" : "expected the start event");
+    return fail(Progress::malformed, start ? "a second start event" : "expected the start event");
   Game& g = *game_;
   if (!start && g.rt.ended()) return diverge("an event", "the program ended");
   clock_.hand(e.time, e.readings);
@@ -161,10 +162,10 @@ Replayer::Status Replayer::event(const Event& e) {
     forms::Screen* screen = nullptr;
     for (forms::Screen* s : g.rt.screens())
       if (s->name() == e.screen) screen = s;
-    if (!screen) return fail(Status::malformed, "unknown screen " + e.screen);
-    const Status s = deliver(e, *screen);
+    if (!screen) return fail(Progress::malformed, "unknown screen " + e.screen);
+    const Progress s = deliver(e, *screen);
     clock_.close();
-    if (s != Status::running) return status_;
+    if (s != Progress::running) return status_;
   }
   clock_.close();
   if (clock_.asked() != clock_.handed())
@@ -172,7 +173,7 @@ Replayer::Status Replayer::event(const Event& e) {
   return status_;
 }
 
-Replayer::Status Replayer::deliver(const Event& e, forms::Screen& screen) {
+Replayer::Progress Replayer::deliver(const Event& e, forms::Screen& screen) {
   Game& g = *game_;
   const std::string name(screen.name());
   if (e.kind == Event::Kind::key || e.kind == Event::Kind::key_repeat) {
@@ -189,12 +190,12 @@ Replayer::Status Replayer::deliver(const Event& e, forms::Screen& screen) {
     return status_;
   }
   const auto ref = control_named(screen, e.control);
-  if (!ref) return fail(Status::malformed, "unknown control " + e.control + " of " + name);
+  if (!ref) return fail(Progress::malformed, "unknown control " + e.control + " of " + name);
   const forms::ControlId* id = &ref->id;
   switch (e.kind) {
     case Event::Kind::timer:
       if (!std::holds_alternative<forms::Timer*>(ref->ptr))
-        return fail(Status::malformed, e.control + " of " + name + " is not a timer");
+        return fail(Progress::malformed, e.control + " of " + name + " is not a timer");
       if (!g.rt.fire(screen, *id)) return diverge(e.control + " of " + name + " running", "it stopped");
       break;
     case Event::Kind::click:

@@ -50,7 +50,7 @@ class ReplayClock final : public forms::Clock {
 
 class Replayer {
  public:
-  enum class Status { running, finished, diverged, malformed };
+  enum class Progress { running, finished, diverged, malformed };
 
   explicit Replayer(std::string_view text);
   Replayer(const Replayer&) = delete;
@@ -61,11 +61,11 @@ class Replayer {
   // is left.
   std::optional<uint64_t> next_time() const;
   // Carries out the next line; running while there are more.
-  Status step();
+  Progress step();
   // Carries out every line left.
-  Status run();
+  Progress run();
 
-  Status status() const { return status_; }
+  Progress status() const { return status_; }
   // What stopped it, as the front ends print it: "replay diverged at line L:
   // …" or "error: line L: …"; empty while running or when finished.
   const std::string& report() const { return report_; }
@@ -76,17 +76,17 @@ class Replayer {
   uint32_t clock() const { return end_clock_ ? *end_clock_ : clock_.last(); }
 
  private:
-  Status fail(Status s, const std::string& message);
-  Status diverge(const std::string& expected, const std::string& got);
-  Status event(const Event& e);
-  Status deliver(const Event& e, forms::Screen& screen);
+  Progress fail(Progress s, const std::string& message);
+  Progress diverge(const std::string& expected, const std::string& got);
+  Progress event(const Event& e);
+  Progress deliver(const Event& e, forms::Screen& screen);
 
   std::vector<std::string_view> lines_;
   bool last_line_open_ = false;  // the text does not end with a line end
   size_t next_ = 0;              // index of the next line
   enum class Expect { magic, program, seed, start, events, nothing } expect_ = Expect::magic;
   uint64_t time_ = 0;
-  Status status_ = Status::running;
+  Progress status_ = Progress::running;
   std::string report_;
   std::string text_;
   ReplayClock clock_;

@@ -2,14 +2,21 @@
 // chooses the scale and hands over to the live loop.
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <random>
 
+#include "platform/record/recorder.h"
 #include "platform/sdl/display.h"
 #include "platform/sdl/live_clock.h"
 #include "platform/sdl/live_loop.h"
 #include "platform/sdl/options.h"
+#include "platform/sdl/replay_loop.h"
 #include "platform/sdl/scale.h"
 #include "platform/sdl/screen_windows.h"
 #include "platform/sdl/settings.h"
@@ -18,15 +25,28 @@
 
 namespace {
 
-int play(const live::Options& options) {
+// The file --record names, opened before anything starts: a game that could
+// not be kept stops here with one line instead of being lost unseen.
+struct Recording {
+  std::ofstream out;
+  std::string path;
+};
+
+// A game, or with `replay` that recording played back; with `recording` the
+// game is written there as it goes.
+int play(const live::Options& options, Recording* recording, const std::string* replay) {
   std::string error;
   auto text = text::open_ttf_text(error);
   if (!text) {
     live::report_fatal(error);
     return 1;
   }
+  if (replay) return live::replay(*replay, *text, options.scale);
   live::LiveClock clock;
-  Game game(clock, std::random_device{}());
+  // What the game reads: the live clock, noted for the recording if any.
+  record::RecordingClock game_clock(clock);
+  const uint32_t seed = std::random_device{}();
+  Game game(game_clock, seed);
   live::LiveSetup setup;
   setup.settings_path = live::settings_path();
   setup.settings = live::load_settings(setup.settings_path);
@@ -39,9 +59,28 @@ int play(const live::Options& options) {
   if (!scale.note.empty()) std::fprintf(stderr, "zappolo: %s\n", scale.note.c_str());
   setup.scale = scale.scale;
   setup.fullscreen = options.fullscreen.value_or(setup.settings.fullscreen);
-  game.start();
+  std::optional<record::Recorder> recorder;
+  if (recording) {
+    recorder.emplace(recording->out, game_clock, game, seed);
+    recorder->start();
+  } else {
+    game.start();
+  }
   live::run(game, *text, clock, setup);
-  return 0;
+  if (!recorder) return 0;
+  recorder->finish();
+  if (recorder->good()) return 0;
+  live::report_fatal("the recording " + recording->path + " could not be written in full");
+  return 1;
+}
+
+// Reads the whole of a recording to replay; false with the reason said.
+bool read_recording(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in && !in.bad()) return true;
+  std::fprintf(stderr, "zappolo: cannot read the recording %s: %s\n", path.c_str(), std::strerror(errno));
+  return false;
 }
 
 }  // namespace
@@ -58,6 +97,18 @@ int main(int argc, char** argv) {
     std::fputs(text.c_str(), stdout);
     return 0;
   }
+  Recording recording;
+  if (line.options.record) {
+    recording.path = *line.options.record;
+    recording.out.open(recording.path, std::ios::binary | std::ios::trunc);
+    if (!recording.out) {
+      std::fprintf(stderr, "zappolo: cannot write the recording %s: %s\n", recording.path.c_str(),
+                   std::strerror(errno));
+      return 1;
+    }
+  }
+  std::string replay;
+  if (line.options.replay && !read_recording(*line.options.replay, replay)) return 2;
   // Copying finished frames to the window surface is the cheapest path; the
   // accelerated one goes through OpenGL for nothing.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -72,7 +123,8 @@ int main(int argc, char** argv) {
   SDL_StopTextInput();
   int status = 1;
   try {
-    status = play(line.options);
+    status = play(line.options, line.options.record ? &recording : nullptr,
+                  line.options.replay ? &replay : nullptr);
   } catch (const std::exception& e) {
     live::report_fatal(e.what());
   }

@@ -29,6 +29,18 @@ constexpr Option kOptions[] = {
      [](CommandLine& l, std::string_view) -> std::string { l.options.fullscreen = true; return ""; }},
     {"--windowed", "", "start in a window",
      [](CommandLine& l, std::string_view) -> std::string { l.options.fullscreen = false; return ""; }},
+    {"--record", "FILE", "write the game to FILE as a recording",
+     [](CommandLine& l, std::string_view v) -> std::string {
+       if (v.empty()) return "--record needs a file name";
+       l.options.record = std::string(v);
+       return l.options.replay ? "--record and --replay go one at a time" : "";
+     }},
+    {"--replay", "FILE", "play the recording in FILE back (Space pauses, Right x4, Escape leaves)",
+     [](CommandLine& l, std::string_view v) -> std::string {
+       if (v.empty()) return "--replay needs a file name";
+       l.options.replay = std::string(v);
+       return l.options.record ? "--record and --replay go one at a time" : "";
+     }},
     {"--help", "", "show this help and exit",
      [](CommandLine& l, std::string_view) -> std::string { l.request = Request::help; return ""; }},
     {"--version", "", "show the version and exit",

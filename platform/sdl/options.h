@@ -9,8 +9,10 @@ namespace live {
 // What the command line sets; anything unset falls back to the environment,
 // then the saved settings, then the defaults.
 struct Options {
-  std::optional<int> scale;        // --scale N
-  std::optional<bool> fullscreen;  // --fullscreen (true) or --windowed (false)
+  std::optional<int> scale;           // --scale N
+  std::optional<bool> fullscreen;     // --fullscreen (true) or --windowed (false)
+  std::optional<std::string> record;  // --record FILE: write this game there as a recording
+  std::optional<std::string> replay;  // --replay FILE: play that recording back instead of a game
 };
 
 enum class Request { play, help, version };

@@ -64,9 +64,9 @@ int replay(const char* path) {
   if (const int written = finish()) return written;
   if (!replayer.report().empty()) std::fprintf(stderr, "%s\n", sim::printable(replayer.report()).c_str());
   switch (status) {
-    case record::Replayer::Status::finished:
+    case record::Replayer::Progress::finished:
       return 0;
-    case record::Replayer::Status::diverged:
+    case record::Replayer::Progress::diverged:
       return 3;
     default:
       return 2;

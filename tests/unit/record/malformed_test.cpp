@@ -24,11 +24,11 @@ const std::string kHead =
 struct Case {
   const char* what;
   std::string text;
-  record::Replayer::Status status;
+  record::Replayer::Progress status;
   std::string report;
 };
 
-using S = record::Replayer::Status;
+using S = record::Replayer::Progress;
 
 // clang-format off
 const Case kCases[] = {

@@ -39,7 +39,7 @@ TEST(Replay, EndsInTheStateTheGameWasRecordedIn) {
   EXPECT_GT(live.game.rt.gated_ticks(), 200u);
 
   record::Replayer replay(text);
-  EXPECT_EQ(replay.run(), record::Replayer::Status::finished) << replay.report();
+  EXPECT_EQ(replay.run(), record::Replayer::Progress::finished) << replay.report();
   EXPECT_EQ(replay.report(), "");
   ASSERT_NE(replay.game(), nullptr);
   EXPECT_EQ(state::state_line(*replay.game(), replay.clock()), live.final_state());
@@ -84,7 +84,7 @@ TEST(Replay, AnEditedEventDivergesAtTheFirstDigestAfterIt) {
   while (!lines[digest].starts_with("digest ")) ++digest;
 
   record::Replayer replay(text_of(lines));
-  EXPECT_EQ(replay.run(), record::Replayer::Status::diverged);
+  EXPECT_EQ(replay.run(), record::Replayer::Progress::diverged);
   EXPECT_TRUE(replay.report().starts_with("replay diverged at line " + std::to_string(digest + 1) +
                                           ": expected digest "))
       << replay.report();
@@ -104,7 +104,7 @@ TEST(Replay, AMissingTimerEventDivergesWithinAFewLines) {
   lines.erase(lines.begin() + static_cast<long>(dropped));
 
   record::Replayer replay(text_of(lines));
-  EXPECT_EQ(replay.run(), record::Replayer::Status::diverged);
+  EXPECT_EQ(replay.run(), record::Replayer::Progress::diverged);
   const std::string prefix = "replay diverged at line ";
   ASSERT_TRUE(replay.report().starts_with(prefix)) << replay.report();
   const size_t line = std::stoul(replay.report().substr(prefix.size()));
@@ -116,7 +116,7 @@ TEST(Replay, ACutRecordingReplaysUpToTheCutThenSaysItIsTruncated) {
   auto lines = lines_of(recording());
   lines.resize(lines.size() / 2);
   record::Replayer replay(text_of(lines));
-  EXPECT_EQ(replay.run(), record::Replayer::Status::malformed);
+  EXPECT_EQ(replay.run(), record::Replayer::Progress::malformed);
   EXPECT_EQ(replay.report(), "error: line " + std::to_string(lines.size() + 1) +
                                  ": the recording stops before its end line (truncated)");
   ASSERT_NE(replay.game(), nullptr);

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# A live game recorded in a real window and played back. xdotool plays: the
+# title by Space, the story cut short by a click on Skip, the stage walked by
+# keys and by the steering strip, lunges by Z and the left button, a stall by
+# X, a pause by A and one by the pause strip, then standing still to game
+# over and the result screen, where the quit button ends the program. Then:
+#   - zappolo-sim --replay replays it with every digest matching, to the score,
+#     stage and lives the live game wrote at its end;
+#   - a copy taken on the result screen (the file as a kill would leave it)
+#     replays up to there, is reported truncated, and shows the result screen;
+#   - zappolo --replay plays it back in the window: paused it stands still,
+#     and at four times the pace it runs to the end by itself.
+#
+# Usage: record_replay.sh <path-to-zappolo> <path-to-zappolo-sim>
+set -u
+
+zappolo=${1:?usage: record_replay.sh <path-to-zappolo> <path-to-zappolo-sim>}
+sim=${2:?usage: record_replay.sh <path-to-zappolo> <path-to-zappolo-sim>}
+here=$(dirname "$0")
+source "$here/lib/x_session.sh"
+source "$here/lib/game.sh"
+
+for tool in xdotool xprop import compare; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (packages xdotool, x11-utils, imagemagick)"
+done
+[ -x "$sim" ] || fail "no zappolo-sim executable at $sim"
+
+x_session_start 1280x1024x24 || fail "no X session"
+work=$X_SESSION_DIR
+rec=$work/live.rec
+
+# Scale 2: a design pixel is two window pixels, twips / 15 * 2.
+game_start "$zappolo" --scale 2 --record "$rec"
+
+# Waits for the window captioned $1 and gives it the keyboard.
+take() {
+  win=$(game_window "$1" 60) || fail "no window captioned \"$1\""
+  timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || true
+}
+key() { timeout 5 xdotool key --window "$win" "$@" 2>/dev/null; }
+# Clicks button $1 at design pixel $2,$3 of the window.
+click_at() { timeout 5 xdotool mousemove --window "$win" $(($2 * 2)) $(($3 * 2)) click "$1"; }
+steer_to() { timeout 5 xdotool mousemove --window "$win" $(($1 * 2)) 30; }
+
+take "ZAPPOLO!"
+key space
+take "story"
+sleep 1
+click_at 1 248 16  # Skip
+take "ZAPPOLO"
+sleep 1.5  # the opening scroll
+timeout 5 xdotool keydown --window "$win" Right
+sleep 1.2  # held: the key repeats
+timeout 5 xdotool keyup --window "$win" Right
+key z
+sleep 0.8
+steer_to 200  # walk right by the strip
+sleep 0.6
+click_at 1 200 30  # a lunge by the left button
+sleep 0.8
+key x  # into a stall, or out of one
+sleep 0.6
+key x
+sleep 0.6
+key a  # pause ...
+sleep 0.8
+key a  # ... and on
+sleep 0.4
+click_at 1 100 56  # the pause strip: pause ...
+sleep 0.8
+click_at 1 100 56  # ... and on
+key Down  # stand still until the last life is gone
+result="エンガチョ（死語）扱い"
+take "$result"
+sleep 1.5
+cp "$rec" "$work/killed.rec"  # the file as it stands, as a kill would leave it
+click_at 1 152 204  # quit
+wait_until 10 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "the quit button did not end the program"
+wait "$game_pid"
+status=$?
+[ "$status" -eq 0 ] || fail "zappolo --record exited with status $status"
+echo "recorded: $(wc -c <"$rec") bytes, $(wc -l <"$rec") lines, $(awk '$2 != "timer" && $1 ~ /^[0-9]+$/ && NF > 2' "$rec" | wc -l) input events"
+
+for event in " key Form4 32" " click Form1 Command1" " repeat Form2 39" " key Form2 90" " key Form2 88" \
+  " key Form2 65" " mousemove Form2 Label1 " " mousedown Form2 Label1 1 " " click Form2 Label2" \
+  " timer Form3 Timer1 = " " click Form3 Command1"; do
+  grep -q -- "$event" "$rec" || fail "the recording has no \"$event\" line"
+done
+
+# --- Headless, as fast as it goes. ------------------------------------------
+read -r _ _ _ end_screen end_stage end_score end_life < <(tail -1 "$rec")
+replay_state=$("$sim" --replay "$rec" 2>"$work/sim.err") || fail "zappolo-sim --replay: $(cat "$work/sim.err")"
+python3 - "$replay_state" "$end_stage" "$end_score" "$end_life" <<'PY' || fail "the replay ended elsewhere"
+import json, sys
+s = json.loads(sys.argv[1])
+m = s["module"]
+want = (True, int(sys.argv[2]), int(sys.argv[3]), 0)
+got = (s["ended"], m["Stage"], m["Score"], m["Life"])
+print(f"replayed to ended={got[0]} stage {got[1]} score {got[2]} lives {got[3]}")
+sys.exit(0 if got == want and int(sys.argv[4]) == 0 else 1)
+PY
+[ "$end_screen" = "-" ] || fail "the recording ends on $end_screen, not with the program ended"
+
+"$sim" --replay "$work/killed.rec" >"$work/killed.state" 2>"$work/killed.err"
+status=$?
+[ "$status" -eq 2 ] && grep -q "truncated" "$work/killed.err" ||
+  fail "the copy taken on the result screen: status $status, $(cat "$work/killed.err")"
+python3 - "$work/killed.state" "$end_score" <<'PY' || fail "the cut copy did not replay to the result screen"
+import json, sys
+s = json.loads(open(sys.argv[1]).read())
+sys.exit(0 if s["screen"] == "Form3" and s["module"]["Score"] == int(sys.argv[2]) else 1)
+PY
+
+# --- In the window at the recorded pace. -------------------------------------
+game_start "$zappolo" --scale 2 --replay "$rec"
+take "ZAPPOLO"
+sleep 2
+key space  # pause: nothing moves
+sleep 0.3
+shot "$win" "$work/paused1.png" || fail "no screenshot of the paused replay"
+sleep 1
+shot "$win" "$work/paused2.png" || fail "no screenshot of the paused replay"
+changed=$(compare -metric AE "$work/paused1.png" "$work/paused2.png" null: 2>&1)
+[ "$changed" = "0" ] || fail "the paused replay went on: $changed pixels changed"
+key space
+key Right  # four times as fast, to the end
+wait_until 60 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "the replay did not reach its end within 60 s"
+wait "$game_pid"
+status=$?
+[ "$status" -eq 0 ] || fail "zappolo --replay exited with status $status"
+
+echo "PASS: a live game recorded and replayed to its end, headless and in the window"
