@@ -16,6 +16,7 @@ deps_test = game build test package web
 deps_web = web
 deps_serve = web
 deps_bench = game build test
+deps_bench-web = game build test web
 deps_package = game build package
 deps_format = test
 deps_format-check = test
@@ -28,7 +29,7 @@ BUILD_TARGETS =
 run install uninstall: TESTS = OFF
 run install uninstall: BUILD_TARGETS = --target zappolo
 
-.PHONY: deps build asan run install uninstall package test bench contact-sheet clean format format-check web serve
+.PHONY: deps build asan run install uninstall package test bench contact-sheet clean format format-check web serve bench-web
 
 deps:
 	@scripts/install-deps $(DEPS_GOALS)
@@ -85,6 +86,13 @@ test: format-check build asan web
 
 bench: build
 	@scripts/bench $(BUILD)
+
+# The page's costs in headless Chromium at scale BENCH_SCALE, to set beside
+# the desktop's figures in docs/performance.md.
+BENCH_SCALE ?= 3
+bench-web: build web
+	@[ -d tests/web/node_modules/playwright-core ] || npm ci --no-audit --no-fund --prefix tests/web >/dev/null
+	@node tests/web/bench_page.mjs $(WEB) $(BENCH_SCALE)
 
 contact-sheet: build
 	./$(BUILD)/zappolo-contact-sheet docs/art/contact-sheet.png

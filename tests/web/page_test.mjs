@@ -9,7 +9,8 @@
 // pixel outside the text controls (one renderer, so those pixels must be
 // identical); Space shows the story, a click on Skip reaches the
 // stage after the blinds, walking right moves the man; a hidden page stops
-// the game and resumes it exactly; the close button ends the game.
+// the game and resumes it exactly; the close button ends the game; on a
+// HiDPI screen the canvas keeps a pixel per device pixel and clicks land.
 import { execFileSync, spawn } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
@@ -194,6 +195,25 @@ try {
   s = await waitFor("the close button ends the game", (st) => st.ended);
   check(s.ended && await page.locator("#ended").isVisible(), "the close button ends the game and the page says so");
   check(await page.locator("#again-button").isVisible(), "the page offers to play again");
+
+  // A HiDPI screen: one canvas pixel to a device pixel, so the scale counts
+  // device pixels, and a click still lands on the button under it.
+  const hidpi = await (await browser.newContext({ viewport: { width: 800, height: 600 }, deviceScaleFactor: 2 })).newPage();
+  await hidpi.goto(url);
+  await hidpi.waitForFunction(() => window.zappolo && window.zappolo.firstFrameMs !== null);
+  const look = await hidpi.evaluate(() => {
+    const c = document.getElementById("screen");
+    return { scale: window.zappolo.scale(), width: c.width, css: c.getBoundingClientRect().width, state: window.zappolo.state() };
+  });
+  check(look.width === 2 * look.css && look.scale >= 4,
+        `at a device pixel ratio of 2 the canvas has a pixel per device pixel (scale ${look.scale}, ${look.width} px in ${look.css} CSS px)`);
+  const hard = look.state.controls["Command1(1)"];
+  const box2 = await hidpi.locator("#screen").boundingBox();
+  const css = (t) => (Math.floor(t / kTwipsPerPixel) * look.scale) / 2;
+  await hidpi.mouse.click(box2.x + css(hard.left) + css(hard.width) / 2, box2.y + css(hard.top) + css(hard.height) / 2);
+  await hidpi.waitForFunction(() => window.zappolo.state().screen === "Form1", null, { timeout: 5000 }).catch(() => {});
+  const picked = await hidpi.evaluate(() => window.zappolo.state());
+  check(picked.screen === "Form1" && picked.module.EnemyTop === 8, "at that ratio a click on the hard button starts the hard story");
 } catch (e) {
   check(false, `the page test ran to its end: ${e.stack}`);
 } finally {

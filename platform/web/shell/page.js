@@ -5,14 +5,21 @@
 
 (() => {
   const $ = (id) => document.getElementById(id);
-  const box = $("window"), canvas = $("screen"), context = canvas.getContext("2d");
+  const box = $("window"), canvas = $("screen");
+  const context = canvas.getContext("2d", { alpha: false });  // opaque: the compositor blends nothing
   let game = null;     // the wasm module
   let frontEnd = 0;    // its front end, passed back to every call
   let largest = { width: 1, height: 1 };  // every screen's client area fits this at scale 1
 
+  // ?scale=N in the address fixes the scale (1 to 16), as ZAPPOLO_SCALE does
+  // on the desktop.
+  const asked = Number(new URLSearchParams(location.search).get("scale"));
+  const fixedScale = Number.isInteger(asked) && asked >= 1 && asked <= 16 ? asked : 0;
+
   // The largest integer scale at which the biggest screen and its frame fit
   // the viewport, counted in device pixels so the canvas stays crisp.
   function fittingScale() {
+    if (fixedScale) return fixedScale;
     const ratio = window.devicePixelRatio || 1;
     const frameW = box.offsetWidth - canvas.offsetWidth || 6;
     const frameH = box.offsetHeight - canvas.offsetHeight || 30;
