@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/state/decimal.h"
+
 namespace record {
 
 namespace {
@@ -60,18 +62,12 @@ std::optional<T> number(std::string_view w) {
 
 // A finite decimal, read to the nearest single exactly as written.
 std::optional<float> decimal(std::string_view w) {
-  float v = 0;
-  if (w.empty() || w[0] == '+') return std::nullopt;
-  const auto r = std::from_chars(w.data(), w.data() + w.size(), v, std::chars_format::general);
-  if (r.ec != std::errc{} || r.ptr != w.data() + w.size() || !std::isfinite(v)) return std::nullopt;
+  const auto v = state::parse_decimal(w);
+  if (!v || !std::isfinite(*v)) return std::nullopt;
   return v;
 }
 
-std::string text_of(float v) {
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);  // shortest text that reads back exactly
-  return std::string(buf, r.ptr);
-}
+std::string text_of(float v) { return state::shortest_decimal(v); }
 
 Malformed bad(std::string message) { return Malformed{std::move(message)}; }
 

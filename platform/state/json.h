@@ -2,16 +2,13 @@
 // written, numbers that read back as the exact value held.
 #pragma once
 
-#include <algorithm>
-#include <charconv>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "platform/state/decimal.h"
 
 namespace state {
 
@@ -38,13 +35,7 @@ class Json {
   }
   Json& value(float v) {
     comma();
-#if defined(__EMSCRIPTEN__)
-    out_ += shortest(v);
-#else
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);  // shortest text that reads back exactly
-    out_.append(buf, r.ptr);
-#endif
+    out_ += shortest_decimal(v);  // reads back exactly
     return *this;
   }
   Json& value(bool v) {
@@ -76,23 +67,6 @@ class Json {
   const std::string& str() const { return out_; }
 
  private:
-#if defined(__EMSCRIPTEN__)
-  // The page's libc++ has no floating-point to_chars: the same text from
-  // printf, the fewest digits that read back exactly, fixed or scientific,
-  // whichever is shorter (fixed on a tie).
-  static std::string shortest(float v) {
-    char sci[32], fix[64];
-    int digits = 1;
-    for (; digits < 9; ++digits) {
-      std::snprintf(sci, sizeof sci, "%.*e", digits - 1, static_cast<double>(v));
-      if (std::strtof(sci, nullptr) == v) break;
-    }
-    std::snprintf(sci, sizeof sci, "%.*e", digits - 1, static_cast<double>(v));
-    const int exponent = std::atoi(std::strchr(sci, 'e') + 1);
-    std::snprintf(fix, sizeof fix, "%.*f", std::max(digits - 1 - exponent, 0), static_cast<double>(v));
-    return std::strlen(fix) <= std::strlen(sci) ? fix : sci;
-  }
-#endif
   Json& begin(char c) {
     comma();
     out_ += c;

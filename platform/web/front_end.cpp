@@ -8,6 +8,7 @@
 #include "platform/state/state_line.h"
 #include "platform/web/input.h"
 #include "platform/web/page.h"
+#include "platform/web/replay.h"
 
 namespace web {
 
@@ -59,8 +60,13 @@ void PageFrontEnd::close() {
 }
 
 const std::string& PageFrontEnd::state() {
-  state_ = state::state_line(game_, game_.rt.timeGetTime());
-  return state_;
+  answer_ = state::state_line(game_, game_.rt.timeGetTime());
+  return answer_;
+}
+
+const std::string& PageFrontEnd::replay(std::string_view recording) {
+  answer_ = replay_recording(recording);
+  return answer_;
 }
 
 void PageFrontEnd::key(int code) {

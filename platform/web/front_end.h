@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/render/damage.h"
@@ -32,6 +33,9 @@ class PageFrontEnd {
   void close();
   // The state line of the headless runner, for the page's tests.
   const std::string& state();
+  // A recording replayed headless beside the game (see replay.h), for the
+  // page's tests; the answer holds until the next call.
+  const std::string& replay(std::string_view recording);
 
   // --- Called by the page's input events (input.cpp) --------------------------
   void key(int code);
@@ -65,7 +69,7 @@ class PageFrontEnd {
   render::Frame frame_;
   render::DamageTracker damage_;
   std::vector<uint8_t> rgba_;  // the frame as the canvas takes it
-  std::string state_;
+  std::string answer_;         // the last state() or replay(), until the next
 };
 
 }  // namespace web

@@ -25,6 +25,9 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void zp_set_scale(web::PageFrontEnd* fe, int scale) { fe->set_scale(scale); }
 EMSCRIPTEN_KEEPALIVE void zp_close(web::PageFrontEnd* fe) { fe->close(); }
 EMSCRIPTEN_KEEPALIVE const char* zp_state(web::PageFrontEnd* fe) { return fe->state().c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* zp_replay(web::PageFrontEnd* fe, const char* recording) {
+  return fe->replay(recording).c_str();
+}
 EMSCRIPTEN_KEEPALIVE int zp_scale(web::PageFrontEnd* fe) { return fe->scale(); }
 }
 

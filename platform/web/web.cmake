@@ -9,12 +9,12 @@ file(GLOB ZAPPOLO_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web
 # The face names come from the desktop's table; the state line is the
 # runner's, for the page's tests.
 add_executable(zappolo-web ${ZAPPOLO_WEB_SOURCES} ${CMAKE_SOURCE_DIR}/platform/text/faces.cpp)
-target_link_libraries(zappolo-web PRIVATE zappolo_game zappolo_render zappolo_state zappolo_help)
+target_link_libraries(zappolo-web PRIVATE zappolo_game zappolo_render zappolo_state zappolo_record zappolo_help)
 set_target_properties(zappolo-web PROPERTIES OUTPUT_NAME zappolo SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${ZAPPOLO_PAGE_DIR})
 target_link_options(zappolo-web PRIVATE
   -sMODULARIZE=1 -sEXPORT_NAME=createZappolo -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
-  -sFILESYSTEM=0 -sEXPORTED_RUNTIME_METHODS=UTF8ToString)
+  -sFILESYSTEM=0 -sEXPORTED_FUNCTIONS=_main,_malloc,_free -sEXPORTED_RUNTIME_METHODS=UTF8ToString)
 
 # The page around the canvas.
 set(page_files index.html page.js page.css)

@@ -10,8 +10,10 @@
 // identical); Space shows the story, a click on Skip reaches the
 // stage after the blinds, walking right moves the man; a hidden page stops
 // the game and resumes it exactly; the close button ends the game; on a
-// HiDPI screen the canvas keeps a pixel per device pixel and clicks land.
-import { execFileSync, spawn } from "node:child_process";
+// HiDPI screen the canvas keeps a pixel per device pixel and clicks land;
+// every recording in tests/recordings replayed in the page ends in the same
+// state as zappolo-sim --replay of the same file.
+import { execFileSync, spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -189,6 +191,24 @@ try {
   s = await waitFor("the stage plays on after the page is shown", (st) => st.module.LastTick > away.module.LastTick, 3000);
   check(s.module.LastTick > away.module.LastTick && s.module.LastTick - away.module.LastTick < 1000,
         "the stage plays on, its frame gate unaware of the time away");
+
+  // Every recording fixture replayed in the page ends exactly where the
+  // runner's replay of the same file ends.
+  const recordings = path.join(path.dirname(new URL(import.meta.url).pathname), "..", "recordings");
+  for (const name of fs.readdirSync(recordings).filter((f) => /\.rec(\.gz)?$/.test(f)).sort()) {
+    const file = path.join(recordings, name);
+    const raw = fs.readFileSync(file);
+    const text = (name.endsWith(".gz") ? zlib.gunzipSync(raw) : raw).toString("utf8");
+    const plain = path.join(os.tmpdir(), `zappolo-web-${process.pid}.rec`);
+    fs.writeFileSync(plain, text);
+    const run = spawnSync(sim, ["--replay", plain], { encoding: "utf8" });
+    fs.unlinkSync(plain);
+    const inPage = await page.evaluate((text) => window.zappolo.replay(text), text);
+    const simStatus = { 0: "finished", 3: "diverged", 2: "malformed" }[run.status];
+    check(inPage.status === simStatus && (inPage.state ?? "") === run.stdout.trim() &&
+          inPage.report === run.stderr.trim(),
+          `${name} replayed in the page ends as zappolo-sim --replay does (${inPage.status}, ${simStatus})`);
+  }
 
   // The close button ends the game as closing the window does.
   await page.click("#close-button");

@@ -106,6 +106,18 @@
     firstFrameMs: null,
     state: () => JSON.parse(game.UTF8ToString(game._zp_state(frontEnd))),
     scale: () => game._zp_scale(frontEnd),
+    // A recording's text replayed headless in the module, beside the game.
+    replay: (text) => {
+      const bytes = new TextEncoder().encode(text);
+      const at = game._malloc(bytes.length + 1);
+      game.HEAPU8.set(bytes, at);
+      game.HEAPU8[at + bytes.length] = 0;
+      try {
+        return JSON.parse(game.UTF8ToString(game._zp_replay(frontEnd, at)));
+      } finally {
+        game._free(at);
+      }
+    },
   };
 
   async function loadFonts() {

@@ -1,0 +1,37 @@
+#include "platform/web/replay.h"
+
+#include "platform/record/replayer.h"
+#include "platform/state/json.h"
+#include "platform/state/state_line.h"
+
+namespace web {
+
+namespace {
+std::string_view status_name(record::Replayer::Status s) {
+  switch (s) {
+    case record::Replayer::Status::finished:
+      return "finished";
+    case record::Replayer::Status::diverged:
+      return "diverged";
+    case record::Replayer::Status::malformed:
+      return "malformed";
+    case record::Replayer::Status::running:
+      break;
+  }
+  return "running";
+}
+}  // namespace
+
+std::string replay_recording(std::string_view text) {
+  record::Replayer replayer(text);
+  const auto status = replayer.run();
+  state::Json j;
+  j.open().field("status", status_name(status)).field("report", std::string_view(replayer.report()));
+  if (Game* game = replayer.game())
+    j.field("state", std::string_view(state::state_line(*game, replayer.clock())));
+  else
+    j.key("state").null();
+  return j.close().str();
+}
+
+}  // namespace web
