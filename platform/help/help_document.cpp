@@ -41,7 +41,7 @@ constexpr HelpLine kDocument[] = {
     {body, "やめる: ゲームを終える / quit the game"},
     {gap, ""},
     {body, "F1: このヘルプ / this help    Esc: 閉じる / close"},
-    {body, "ヘルプを開いてもゲームは止まりません。 / The game goes on meanwhile."},
+    {body, "ヘルプを開いている間、ゲームは止まります。 / The game waits while the help is open."},
 };
 }  // namespace
 

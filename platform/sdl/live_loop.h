@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/render/text.h"
-#include "platform/sdl/live_clock.h"
+#include "platform/away/live_clock.h"
 #include "platform/sdl/settings.h"
 #include "screens/game.h"
 

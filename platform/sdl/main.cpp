@@ -11,9 +11,9 @@
 #include <optional>
 #include <random>
 
+#include "platform/away/live_clock.h"
 #include "platform/record/recorder.h"
 #include "platform/sdl/display.h"
-#include "platform/sdl/live_clock.h"
 #include "platform/sdl/live_loop.h"
 #include "platform/sdl/options.h"
 #include "platform/sdl/replay_loop.h"

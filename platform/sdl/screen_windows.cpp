@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/render/renderer.h"
-#include "platform/sdl/suspend_mark.h"
+#include "platform/away/suspend_mark.h"
 
 namespace live {
 

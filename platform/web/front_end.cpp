@@ -4,6 +4,7 @@
 
 #include "core/forms/numeric.h"
 #include "core/render/renderer.h"
+#include "platform/away/suspend_mark.h"
 #include "platform/help/help_document.h"
 #include "platform/state/state_line.h"
 #include "platform/web/input.h"
@@ -31,18 +32,19 @@ void to_rgba(const render::Frame& f, const render::Rect& r, std::vector<uint8_t>
 
 }  // namespace
 
-PageFrontEnd::PageFrontEnd(Game& game, PageClock& clock, render::TextRasterizer& text)
+PageFrontEnd::PageFrontEnd(Game& game, live::LiveClock& clock, render::TextRasterizer& text)
     : game_(game), clock_(clock), text_(text) {}
 
 void PageFrontEnd::start() {
   for (const help::HelpLine& line : help::help_document())
     page_help_line(static_cast<int>(line.style), std::string(line.text));
-  game_.rt.on_help = [] { page_open_help(); };
+  game_.rt.on_help = [this] { open_help(); };
   // The scale is chosen so that every screen fits.
   const render::Rect largest = render::largest_client_rect(game_.rt.screens(), 1);
   scale_ = std::max(1, page_start(this, largest.width(), largest.height()));
   register_input(*this);
-  clock_.set_stopped(page_away());
+  away_ = page_away();
+  if (away_) clock_.pause();
   game_.start();
   settle();
 }
@@ -95,9 +97,28 @@ void PageFrontEnd::pointer_move(int x, int y, int buttons) {
 }
 
 void PageFrontEnd::set_away(bool away) {
-  if (away == clock_.stopped()) return;
-  // The clock stands still while away; the timers, kept on it, wait with it.
-  clock_.set_stopped(away);
+  away_ = away;
+  update_suspension();
+}
+
+void PageFrontEnd::open_help() {
+  page_open_help();
+  set_help_open(true);
+}
+
+void PageFrontEnd::set_help_open(bool open) {
+  help_open_ = open;
+  update_suspension();
+}
+
+void PageFrontEnd::update_suspension() {
+  const bool suspend = away_ || help_open_;
+  if (suspend == clock_.paused()) return;
+  // The timers are kept on this clock, so they wait with it.
+  if (suspend)
+    clock_.pause();
+  else
+    clock_.resume();
   settle();
 }
 
@@ -114,28 +135,38 @@ void PageFrontEnd::settle() {
 void PageFrontEnd::paint() {
   const forms::Screen* screen = game_.rt.on_view();
   if (!screen) return;
+  const bool suspended = clock_.paused();
   const render::Rect whole = render::client_rect(*screen, scale_);
+  bool all = suspended || shown_suspended_;  // dimmed, or no longer: every pixel goes again
   if (screen != shown_) {
     page_show_screen(screen->design().caption, whole.width(), whole.height());
     frame_.resize(whole.width(), whole.height());
     rgba_.assign(static_cast<size_t>(whole.width()) * whole.height() * 4, 0);
     damage_.forget();
     shown_ = screen;
-  } else if (painted_generation_ == game_.rt.generation()) {
+    all = true;
+  } else if (painted_generation_ == game_.rt.generation() && suspended == shown_suspended_) {
     return;
   }
   forms::Screen& s = *game_.rt.on_view();
-  for (const render::Rect& r : damage_.update(s, scale_, whole)) {
-    render::render_region(s, scale_, text_, frame_, r);
-    to_rgba(frame_, r, rgba_);
-    page_present(rgba_.data(), frame_.width, frame_.height, r.x0, r.y0, r.width(), r.height());
+  const auto damaged = damage_.update(s, scale_, whole);
+  for (const render::Rect& r : damaged) render::render_region(s, scale_, text_, frame_, r);
+  if (suspended) {
+    dimmed_ = frame_;
+    live::draw_suspend_mark(dimmed_, text_, scale_);
   }
+  const render::Frame& shown = suspended ? dimmed_ : frame_;
+  for (const render::Rect& r : all ? std::vector<render::Rect>{whole} : damaged) {
+    to_rgba(shown, r, rgba_);
+    page_present(rgba_.data(), shown.width, shown.height, r.x0, r.y0, r.width(), r.height());
+  }
+  shown_suspended_ = suspended;
   painted_generation_ = game_.rt.generation();
 }
 
 void PageFrontEnd::schedule() {
   cancel_timeout();
-  if (clock_.stopped()) return;
+  if (clock_.paused()) return;
   const auto due = game_.rt.next_due();
   if (!due) return;
   const uint64_t now = clock_.now_ms();

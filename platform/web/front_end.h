@@ -12,14 +12,14 @@
 #include "core/render/damage.h"
 #include "core/render/frame.h"
 #include "core/render/text.h"
-#include "platform/web/page_clock.h"
+#include "platform/away/live_clock.h"
 #include "screens/game.h"
 
 namespace web {
 
 class PageFrontEnd {
  public:
-  PageFrontEnd(Game& game, PageClock& clock, render::TextRasterizer& text);
+  PageFrontEnd(Game& game, live::LiveClock& clock, render::TextRasterizer& text);
   PageFrontEnd(const PageFrontEnd&) = delete;
   PageFrontEnd& operator=(const PageFrontEnd&) = delete;
 
@@ -45,12 +45,19 @@ class PageFrontEnd {
   void pointer_move(int x, int y, int buttons);
   // The player left the page or came back to it.
   void set_away(bool away);
+  // F1 or the title bar's help button: the dialog opens, the game waits.
+  void open_help();
+  // The help dialog closed (or opened).
+  void set_help_open(bool open);
   int scale() const { return scale_; }
 
  private:
   // After every event: draw what changed and set the timeout for the next
   // due timer, or tell the page the game has ended.
   void settle();
+  // The game is suspended while the player is away or reads the help: its
+  // clock stands still, and the frame is dimmed under the paused mark.
+  void update_suspension();
   void paint();
   void schedule();
   void cancel_timeout();
@@ -58,15 +65,19 @@ class PageFrontEnd {
   float twips(int pixels) const;
 
   Game& game_;
-  PageClock& clock_;
+  live::LiveClock& clock_;
   render::TextRasterizer& text_;
   int scale_ = 1;
   long timeout_ = 0;  // the browser's id of the pending timeout; 0 when none
+  bool away_ = false;
+  bool help_open_ = false;
 
   // What the canvas shows, kept so that a step redraws only what changed.
   const forms::Screen* shown_ = nullptr;
   uint64_t painted_generation_ = 0;
+  bool shown_suspended_ = false;
   render::Frame frame_;
+  render::Frame dimmed_;  // the suspended frame, kept to spare an allocation per paint
   render::DamageTracker damage_;
   std::vector<uint8_t> rgba_;  // the frame as the canvas takes it
   std::string answer_;         // the last state() or replay(), until the next

@@ -5,15 +5,15 @@
 
 #include <random>
 
+#include "platform/away/live_clock.h"
 #include "platform/web/front_end.h"
-#include "platform/web/page_clock.h"
 #include "platform/web/page_text.h"
 
 namespace {
 
 // Everything the page's game is made of, kept together for its lifetime.
 struct PageGame {
-  web::PageClock clock;
+  live::LiveClock clock;
   std::unique_ptr<render::TextRasterizer> text = web::open_page_text();
   Game game{clock, std::random_device{}()};
   web::PageFrontEnd front_end{game, clock, *text};
@@ -23,6 +23,8 @@ struct PageGame {
 
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void zp_set_scale(web::PageFrontEnd* fe, int scale) { fe->set_scale(scale); }
+EMSCRIPTEN_KEEPALIVE void zp_open_help(web::PageFrontEnd* fe) { fe->open_help(); }
+EMSCRIPTEN_KEEPALIVE void zp_help_closed(web::PageFrontEnd* fe) { fe->set_help_open(false); }
 EMSCRIPTEN_KEEPALIVE void zp_close(web::PageFrontEnd* fe) { fe->close(); }
 EMSCRIPTEN_KEEPALIVE const char* zp_state(web::PageFrontEnd* fe) { return fe->state().c_str(); }
 EMSCRIPTEN_KEEPALIVE const char* zp_replay(web::PageFrontEnd* fe, const char* recording) {

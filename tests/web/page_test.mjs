@@ -105,8 +105,10 @@ const setHidden = (hidden) => page.evaluate((hidden) => {
 }, hidden);
 
 // Compares the canvas with `zappolo-sim shot` after the given commands, pixel
-// for pixel outside the text controls' boxes (the fonts differ there).
-async function compareWithShot(commands, scale) {
+// for pixel outside the text controls' boxes (the fonts differ there). With
+// `reveal`, a hidden page is shown first, in the same task as the canvas is
+// read, so no timer can run in between (a hidden page shows its frame dimmed).
+async function compareWithShot(commands, scale, reveal = false) {
   const shot = path.join(os.tmpdir(), `zappolo-web-${process.pid}.png`);
   const lines = execFileSync(sim, [], { input: `${commands}dump\nshot ${shot} ${scale}\n` }).toString().trim().split("\n");
   const dump = JSON.parse(lines[lines.length - 1]);
@@ -116,12 +118,17 @@ async function compareWithShot(commands, scale) {
     .map((c) => [pixels(c.left), pixels(c.top), pixels(c.left + c.width), pixels(c.top + c.height)]);
   const png = fs.readFileSync(shot).toString("base64");
   fs.unlinkSync(shot);
-  return page.evaluate(async ([png, rects]) => {
+  return page.evaluate(async ([png, rects, reveal]) => {
     const blob = await (await fetch(`data:image/png;base64,${png}`)).blob();
     const bitmap = await createImageBitmap(blob, { colorSpaceConversion: "none", premultiplyAlpha: "none" });
     const scratch = new OffscreenCanvas(bitmap.width, bitmap.height).getContext("2d");
     scratch.drawImage(bitmap, 0, 0);
     const want = scratch.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    if (reveal) {
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => false });
+      Object.defineProperty(document, "visibilityState", { configurable: true, get: () => "visible" });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }
     const canvas = document.getElementById("screen");
     const got = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
     let compared = 0, differing = 0;
@@ -134,7 +141,7 @@ async function compareWithShot(commands, scale) {
           if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2]) differing += 1;
         }
     return { size: [canvas.width, canvas.height, bitmap.width, bitmap.height], compared, differing };
-  }, [png, textRects]);
+  }, [png, textRects, reveal]);
 }
 
 try {
@@ -157,10 +164,9 @@ try {
   await page.keyboard.press("Space");
   let s = await waitFor("Space shows the story", (st) => st.screen === "Form1");
   check(s.screen === "Form1" && s.module.EnemyTop === 4, "Space on the title starts the easy story");
-  const story = await compareWithShot("key 32\n", scale);
+  const story = await compareWithShot("key 32\n", scale, true);
   check(story.compared > 0 && story.differing === 0,
         `the story's first frame equals the runner's shot outside its text controls (${story.differing} of ${story.compared} differ)`);
-  await setHidden(false);
 
   // A click on Skip, then the blinds, then the stage's opening room scroll.
   const skip = await onPage(s.controls.Command1);
@@ -180,7 +186,17 @@ try {
   await page.keyboard.press("KeyA");
 
   // Away and back.
+  const brightness = () => page.evaluate(() => {
+    const c = document.getElementById("screen");
+    const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    let sum = 0;
+    for (let i = 0; i < d.length; i += 4) sum += d[i] + d[i + 1] + d[i + 2];
+    return sum / (d.length / 4);
+  });
+  const lit = await brightness();
   await setHidden(true);
+  const dimmed = await brightness();
+  check(dimmed < 0.8 * lit, `a hidden page shows the stage dimmed under the paused mark (${lit.toFixed(0)} -> ${dimmed.toFixed(0)})`);
   const away = await state();
   await page.waitForTimeout(1200);
   const stillAway = await state();
@@ -191,6 +207,17 @@ try {
   s = await waitFor("the stage plays on after the page is shown", (st) => st.module.LastTick > away.module.LastTick, 3000);
   check(s.module.LastTick > away.module.LastTick && s.module.LastTick - away.module.LastTick < 1000,
         "the stage plays on, its frame gate unaware of the time away");
+
+  // The help stands the game still until it is closed, as on the desktop.
+  await page.keyboard.press("F1");
+  check(await page.locator("#help").isVisible(), "F1 opens the help dialog");
+  const reading = await state();
+  await page.waitForTimeout(600);
+  check((await state()).clock === reading.clock, "the game waits while the help is open");
+  await page.keyboard.press("Escape");
+  await page.waitForTimeout(300);
+  check(!(await page.locator("#help").isVisible()) && (await state()).clock > reading.clock,
+        "Escape closes the help and the game goes on");
 
   // Every recording fixture replayed in the page ends exactly where the
   // runner's replay of the same file ends.

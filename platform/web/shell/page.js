@@ -89,6 +89,8 @@
       toggleFullScreen();
     }
   }, true);
+  // The game waits while the help is open, as on the desktop.
+  $("help").addEventListener("close", () => frontEnd && game._zp_help_closed(frontEnd));
   // Keys typed in the help dialog are the dialog's.
   $("help").addEventListener("keydown", (e) => e.stopPropagation());
   window.addEventListener("resize", rescale);
@@ -97,7 +99,8 @@
   // A drag that leaves the canvas still belongs to it, as on the desktop.
   canvas.addEventListener("pointerdown", (e) => canvas.setPointerCapture(e.pointerId));
   $("fullscreen-button").addEventListener("click", toggleFullScreen);
-  $("help-button").addEventListener("click", page.openHelp);
+  // The ? button opens the help as F1 does.
+  $("help-button").addEventListener("click", () => frontEnd && game._zp_open_help(frontEnd));
   $("close-button").addEventListener("click", () => frontEnd && game._zp_close(frontEnd));
   $("again-button").addEventListener("click", () => location.reload());
 

@@ -1,6 +1,6 @@
 // The live clock stands still while the game is suspended and goes on from
 // the same reading, so that no timer and no frame gate sees the time away.
-#include "platform/sdl/live_clock.h"
+#include "platform/away/live_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/suspend_mark.h"
+#include "platform/away/suspend_mark.h"
 
 #include "core/render/canvas.h"
 

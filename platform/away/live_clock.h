@@ -1,4 +1,5 @@
-// The live game's clock: the machine's steady milliseconds, less the time the
+// The live game's clock, on the desktop and in the page: the machine's
+// steady milliseconds (in a browser, performance.now()), less the time the
 // game spent suspended, so that a suspended game resumes exactly where it
 // stopped and the frame gate sees no gap. The frame gate reads the low 32
 // bits, which wrap about every 49 days just as the original multimedia
