@@ -7,15 +7,15 @@
 namespace web {
 
 namespace {
-std::string_view status_name(record::Replayer::Status s) {
+std::string_view status_name(record::Replayer::Progress s) {
   switch (s) {
-    case record::Replayer::Status::finished:
+    case record::Replayer::Progress::finished:
       return "finished";
-    case record::Replayer::Status::diverged:
+    case record::Replayer::Progress::diverged:
       return "diverged";
-    case record::Replayer::Status::malformed:
+    case record::Replayer::Progress::malformed:
       return "malformed";
-    case record::Replayer::Status::running:
+    case record::Replayer::Progress::running:
       break;
   }
   return "running";
