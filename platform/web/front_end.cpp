@@ -112,6 +112,7 @@ void PageFrontEnd::set_help_open(bool open) {
 }
 
 void PageFrontEnd::update_suspension() {
+  // As on the desktop: no lives lost unseen while the player is elsewhere.
   const bool suspend = away_ || help_open_;
   if (suspend == clock_.paused()) return;
   // The timers are kept on this clock, so they wait with it.

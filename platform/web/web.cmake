@@ -29,7 +29,8 @@ endforeach()
 # The fonts, cut down to the characters the game can show, with their
 # licences beside them. Debian's own Python runs fonttools.
 file(GLOB_RECURSE shown_texts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/screens/*.cpp ${CMAKE_SOURCE_DIR}/screens/*.h
-     ${CMAKE_SOURCE_DIR}/platform/help/*.cpp ${CMAKE_SOURCE_DIR}/platform/web/shell/*)
+     ${CMAKE_SOURCE_DIR}/platform/help/*.cpp ${CMAKE_SOURCE_DIR}/platform/away/*.cpp
+     ${CMAKE_SOURCE_DIR}/platform/web/shell/*)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fonts.stamp
                    COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/platform/web/fonts.py ${CMAKE_SOURCE_DIR}
                            ${ZAPPOLO_PAGE_DIR}/fonts

@@ -1,7 +1,8 @@
 // make bench-web: what the page costs in Debian's headless Chromium
 // at a given scale, CPU while the title waits and while the stage plays,
 // counted over every process of the browser and over the page's own
-// renderer process alone.
+// renderer process alone, beside a bare page that only puts a stage-sized
+// frame on a canvas 20 times a second.
 //
 //   node bench_page.mjs PAGE_DIR SCALE
 import { execFileSync, spawn } from "node:child_process";
@@ -79,5 +80,27 @@ await page.keyboard.press("Space");  // Skip
 await page.waitForFunction(() => window.zappolo.state().screen === "Form2");
 await page.waitForTimeout(2000);
 await sample(10, "stage, enemies walking");
+
+// The browser's own floor: a bare page that puts a whole stage-sized frame
+// on a canvas 20 times a second, and does nothing else.
+const bare = await browser.newPage({ viewport: { width: 312 * scale + 64, height: 234 * scale + 96 } });
+await page.close();
+await bare.goto(`http://127.0.0.1:${port}/fonts/fonts.json`);  // any page of the same origin
+await bare.evaluate((scale) => {
+  document.body.innerHTML = "";
+  const c = document.createElement("canvas");
+  c.width = 279 * scale;
+  c.height = 175 * scale;
+  document.body.append(c);
+  const ctx = c.getContext("2d", { alpha: false });
+  const frame = new ImageData(c.width, c.height);
+  let n = 0;
+  setInterval(() => {
+    frame.data.fill(n++ & 0xff);
+    ctx.putImageData(frame, 0, 0);
+  }, 50);
+}, scale);
+await bare.waitForTimeout(2000);
+await sample(10, "bare page, 20 frames/s");
 await browser.close();
 server.kill();

@@ -101,6 +101,7 @@
   $("fullscreen-button").addEventListener("click", toggleFullScreen);
   // The ? button opens the help as F1 does.
   $("help-button").addEventListener("click", () => frontEnd && game._zp_open_help(frontEnd));
+  // A page cannot close itself: ending the game leaves the line and Play again.
   $("close-button").addEventListener("click", () => frontEnd && game._zp_close(frontEnd));
   $("again-button").addEventListener("click", () => location.reload());
 
