@@ -12,7 +12,8 @@ JOBS ?= $(shell nproc)
 deps_run = game
 deps_install = game
 deps_uninstall = game
-deps_test = game build test package web
+deps_test = game build test package web fuzz
+deps_fuzz = game build fuzz
 deps_web = web
 deps_serve = web
 deps_bench = game build test
@@ -29,7 +30,7 @@ BUILD_TARGETS =
 run install uninstall: TESTS = OFF
 run install uninstall: BUILD_TARGETS = --target zappolo
 
-.PHONY: deps build asan run install uninstall package test bench contact-sheet clean format format-check web serve bench-web
+.PHONY: deps build asan run install uninstall package test soak fuzz bench contact-sheet clean format format-check web serve bench-web
 
 deps:
 	@scripts/install-deps $(DEPS_GOALS)
@@ -83,6 +84,19 @@ serve: web
 test: format-check build asan web
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	cd $(ASAN) && ctest --output-on-failure -j$(JOBS) -LE 'e2e|package|web'
+	@scripts/fuzz 60 1
+
+# The whole-game soak again, under the sanitizers, for SOAK_TICKS gated ticks
+# (make test plays 1,000,000).
+SOAK_TICKS ?= 20000000
+soak: asan
+	cd $(ASAN) && ZAPPOLO_SOAK_TICKS=$(SOAK_TICKS) ctest --output-on-failure -j$(JOBS) -L soak --timeout 7200
+
+# Every fuzz target for FUZZ_SECONDS on FUZZ_JOBS processes (scripts/fuzz).
+FUZZ_SECONDS ?= 600
+FUZZ_JOBS ?= $(JOBS)
+fuzz: deps
+	@scripts/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 bench: build
 	@scripts/bench $(BUILD)
@@ -98,7 +112,7 @@ contact-sheet: build
 	./$(BUILD)/zappolo-contact-sheet docs/art/contact-sheet.png
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(WEB) dist
+	rm -rf $(BUILD) $(ASAN) $(WEB) dist build-fuzz
 
 # Formatting: Debian 12's own clang-format, called by its versioned name,
 # since other versions lay out requires clauses differently.
