@@ -79,6 +79,11 @@ add_test(NAME sim.every_firing
                  $<TARGET_FILE:zappolo-sim> ${CMAKE_SOURCE_DIR}/tests/bot/play.py ${CMAKE_SOURCE_DIR}/tests/scripts)
 set_tests_properties(sim.every_firing PROPERTIES LABELS sim TIMEOUT 600)
 
+# Closing at every kind of moment through the runner's close.
+add_test(NAME sim.close_anywhere
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/close_anywhere.py $<TARGET_FILE:zappolo-sim>)
+set_tests_properties(sim.close_anywhere PROPERTIES LABELS sim TIMEOUT 300)
+
 add_test(NAME sim.assets_listing
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/check_assets.py $<TARGET_FILE:zappolo-sim>)
 set_tests_properties(sim.assets_listing PROPERTIES LABELS sim)
