@@ -19,6 +19,10 @@ foreach(dir IN LISTS ZAPPOLO_TEST_DIRS)
   if(area STREQUAL "record")
     target_link_libraries(test_${area} PRIVATE zappolo_record)
   endif()
+  if(area STREQUAL "web")
+    # The page's key translation is plain C++: tested here, natively.
+    target_sources(test_${area} PRIVATE ${CMAKE_SOURCE_DIR}/platform/web/keymap.cpp)
+  endif()
   # tests/unit/soak holds the long random runs: label them apart.
   set(label unit)
   if(area STREQUAL "soak")
