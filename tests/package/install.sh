@@ -27,10 +27,9 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "SKIP: installing the package system-wide needs root (CI runs as root)"
   exit $skip
 fi
-shopt -s nullglob
-debs=("$dist"/zappolo_"$version"_*.deb)
-[ ${#debs[@]} -eq 1 ] || fail "expected one zappolo_${version}_*.deb in $dist, found ${#debs[@]}"
-deb=$(cd "$(dirname "${debs[0]}")" && pwd)/$(basename "${debs[0]}")
+source "$here/built.sh"
+deb=$(built_file "$dist" "$version" .deb) || exit 1
+deb=$(cd "$(dirname "$deb")" && pwd)/$(basename "$deb")
 
 # Other checkouts on this machine run the same test: one at a time.
 lock_dir=/run/lock

@@ -7,14 +7,13 @@
 set -u
 dist=${1:?usage: lintian.sh <folder-with-the-package> <version>}
 version=${2:?usage: lintian.sh <folder-with-the-package> <version>}
-shopt -s nullglob
-changes=("$dist"/zappolo_"$version"_*.changes)
-[ ${#changes[@]} -eq 1 ] || { echo "FAIL: expected one zappolo_${version}_*.changes in $dist, found ${#changes[@]}"; exit 1; }
+source "$(dirname "$0")/built.sh"
+changes=$(built_file "$dist" "$version" .changes) || exit 1
 command -v lintian >/dev/null || { echo "FAIL: lintian is not installed (scripts/install-deps package)"; exit 1; }
 
 # Info tags and overridden ones are shown too, so the log tells everything.
-lintian --fail-on error,warning --info --show-overrides "${changes[0]}" 2>&1 |
+lintian --fail-on error,warning --info --show-overrides "$changes" 2>&1 |
   grep -v '^running with root privileges is not recommended!$'
 status=${PIPESTATUS[0]}
 [ "$status" -eq 0 ] || { echo "FAIL: lintian found errors or warnings (status $status)"; exit 1; }
-echo "PASS: lintian finds no error and no warning in ${changes[0]##*/}"
+echo "PASS: lintian finds no error and no warning in ${changes##*/}"

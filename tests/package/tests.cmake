@@ -23,8 +23,10 @@ add_test(NAME package.deb_build COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_OPTION
 set_tests_properties(package.deb_build PROPERTIES LABELS package TIMEOUT 900 FIXTURES_SETUP zappolo_deb)
 add_test(NAME package.lintian COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/lintian.sh ${ZAPPOLO_DEB_DIR}
                                       ${PROJECT_VERSION})
+add_test(NAME package.hardening COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/hardening.sh ${ZAPPOLO_DEB_DIR}
+                                        ${PROJECT_VERSION})
 add_test(NAME package.install COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/install.sh ${ZAPPOLO_DEB_DIR}
                                       ${PROJECT_VERSION})
-set_tests_properties(package.lintian package.install PROPERTIES LABELS package TIMEOUT 900
+set_tests_properties(package.lintian package.hardening package.install PROPERTIES LABELS package TIMEOUT 900
                                                                 FIXTURES_REQUIRED zappolo_deb)
 set_tests_properties(package.install PROPERTIES SKIP_RETURN_CODE 77 RUN_SERIAL TRUE)
