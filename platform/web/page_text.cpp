@@ -16,9 +16,12 @@
 EM_JS(void, zp_text_metrics, (const char* css, int* ascent, int* descent), {
   const ctx = Module.zpTextContext;
   ctx.font = UTF8ToString(css);
+  // Browsers without the font's own box (before 2023) get the em box's
+  // usual split.
   const m = ctx.measureText("");
-  HEAP32[ascent >> 2] = Math.ceil(m.fontBoundingBoxAscent);
-  HEAP32[descent >> 2] = Math.ceil(m.fontBoundingBoxDescent);
+  const px = parseFloat(ctx.font.replace(/^bold /, ""));
+  HEAP32[ascent >> 2] = Math.ceil(m.fontBoundingBoxAscent ?? 0.88 * px);
+  HEAP32[descent >> 2] = Math.ceil(m.fontBoundingBoxDescent ?? 0.12 * px);
 });
 EM_JS(double, zp_text_width, (const char* css, const char* utf8), {
   const ctx = Module.zpTextContext;
