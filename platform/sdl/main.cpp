@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "platform/away/live_clock.h"
 #include "platform/record/recorder.h"
 #include "platform/sdl/display.h"
+#include "platform/sdl/kept_recordings.h"
 #include "platform/sdl/live_loop.h"
 #include "platform/sdl/options.h"
 #include "platform/sdl/replay_loop.h"
@@ -25,12 +27,26 @@
 
 namespace {
 
-// The file --record names, opened before anything starts: a game that could
-// not be kept stops here with one line instead of being lost unseen.
+// Where the game is recorded: the file --record names, opened before
+// anything starts so that a game that could not be kept stops there with one
+// line instead of being lost unseen; or, with the setting on, a new file
+// among the kept recordings.
 struct Recording {
   std::ofstream out;
   std::string path;
 };
+
+// A new kept recording for this game; nullptr (and one line on standard
+// error, the game then played unrecorded) when it cannot be written.
+Recording* keep_this_game(Recording& kept) {
+  std::string error;
+  kept.path = live::new_kept_recording(live::kept_recordings_dir(), std::time(nullptr), error);
+  if (!kept.path.empty()) kept.out.open(kept.path, std::ios::binary | std::ios::trunc);
+  if (kept.out) return &kept;
+  if (error.empty()) error = "cannot write " + kept.path + ": " + std::strerror(errno);
+  std::fprintf(stderr, "zappolo: this game is not recorded: %s\n", error.c_str());
+  return nullptr;
+}
 
 // A game, or with `replay` that recording played back; with `recording` the
 // game is written there as it goes.
@@ -59,6 +75,8 @@ int play(const live::Options& options, Recording* recording, const std::string* 
   if (!scale.note.empty()) std::fprintf(stderr, "zappolo: %s\n", scale.note.c_str());
   setup.scale = scale.scale;
   setup.fullscreen = options.fullscreen.value_or(setup.settings.fullscreen);
+  Recording kept;
+  if (!recording && setup.settings.record_games) recording = keep_this_game(kept);
   std::optional<record::Recorder> recorder;
   if (recording) {
     recorder.emplace(recording->out, game_clock, game, seed);

@@ -113,7 +113,8 @@ std::string usage(const std::string& settings_path) {
       "\n";
   text += settings_path.empty()
               ? "Settings are not kept: neither XDG_CONFIG_HOME nor HOME is set.\n"
-              : "Settings (scale, full screen, suspend when away) are kept in\n  " + settings_path + "\n";
+              : "Settings (scale, full screen, suspend when away, record every game)\nare kept in\n  " +
+                    settings_path + "\n";
   return text;
 }
 

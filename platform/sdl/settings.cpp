@@ -45,6 +45,7 @@ std::string apply_line(std::string_view name, std::string_view value, Settings& 
   }
   bool* flag = name == "fullscreen"          ? &s.fullscreen
                : name == "suspend_when_away" ? &s.suspend_when_away
+               : name == "record_games"      ? &s.record_games
                                              : nullptr;
   if (!flag) return "unknown setting \"" + std::string(name) + "\"";
   if (auto v = parse_bool(value)) {
@@ -87,6 +88,7 @@ std::string format_settings(const Settings& s) {
   out += "scale = " + (s.scale ? std::to_string(*s.scale) : std::string("auto")) + "\n";
   out += std::string("fullscreen = ") + (s.fullscreen ? "true" : "false") + "\n";
   out += std::string("suspend_when_away = ") + (s.suspend_when_away ? "true" : "false") + "\n";
+  out += std::string("record_games = ") + (s.record_games ? "true" : "false") + "\n";
   return out;
 }
 

@@ -1,6 +1,7 @@
 // The player's settings, kept between runs in one small text file of
-// `name = value` lines: the window scale, full screen, and whether the game
-// suspends itself while the player is away.
+// `name = value` lines: the window scale, full screen, whether the game
+// suspends itself while the player is away, and whether it keeps a recording
+// of every game.
 #pragma once
 
 #include <optional>
@@ -14,6 +15,7 @@ struct Settings {
   std::optional<int> scale;  // unset: the largest that fits comfortably
   bool fullscreen = false;
   bool suspend_when_away = true;
+  bool record_games = false;  // keep a recording of every game (kept_recordings.h)
   bool operator==(const Settings&) const = default;
 };
 

@@ -9,7 +9,8 @@
 #   - a copy taken on the result screen (the file as a kill would leave it)
 #     replays up to there, is reported truncated, and shows the result screen;
 #   - zappolo --replay plays it back in the window: paused it stands still,
-#     and at four times the pace it runs to the end by itself.
+#     and at four times the pace it runs to the end by itself;
+#   - with record_games in the settings, a game is kept in the state folder.
 #
 # Usage: record_replay.sh <path-to-zappolo> <path-to-zappolo-sim>
 set -u
@@ -129,4 +130,19 @@ wait "$game_pid"
 status=$?
 [ "$status" -eq 0 ] || fail "zappolo --replay exited with status $status"
 
-echo "PASS: a live game recorded and replayed to its end, headless and in the window"
+# --- The setting that keeps every game. -----------------------------------------
+export XDG_STATE_HOME=$work/state
+mkdir -p "$XDG_CONFIG_HOME/zappolo"
+printf 'record_games = true\n' >"$XDG_CONFIG_HOME/zappolo/settings.ini"
+game_start "$zappolo" --scale 2
+take "ZAPPOLO!"
+key Tab
+sleep 0.5
+kill -TERM "$game_pid"  # the desktop asks the program to quit
+wait "$game_pid"
+kept=$(ls "$XDG_STATE_HOME"/zappolo/recordings/game-*.rec 2>/dev/null)
+[ "$(echo "$kept" | wc -w)" -eq 1 ] || fail "record_games kept: ${kept:-nothing}"
+tail -1 "$kept" | grep -q " end .* Form4 0 0 0$" || fail "the kept recording does not end on the title: $(tail -1 "$kept")"
+"$sim" --replay "$kept" >/dev/null || fail "the kept recording does not replay"
+
+echo "PASS: a live game recorded and replayed to its end, headless and in the window; every game kept by the setting"

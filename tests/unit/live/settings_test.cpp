@@ -41,6 +41,7 @@ TEST(Settings, LinesOverTheDefaultsAndEachBadLineReportedOnce) {
       "scale = 3\r\n"
       "  fullscreen=yes  \n"
       "suspend_when_away = false\n"
+      "record_games = on\n"
       "scale = 99\n"
       "volume = 11\n"
       "fullscreen = maybe\n"
@@ -50,11 +51,12 @@ TEST(Settings, LinesOverTheDefaultsAndEachBadLineReportedOnce) {
   EXPECT_EQ(s.scale, 3);  // the bad later line changed nothing
   EXPECT_TRUE(s.fullscreen);
   EXPECT_FALSE(s.suspend_when_away);
+  EXPECT_TRUE(s.record_games);
   EXPECT_EQ(problems, (std::vector<std::string>{
-                          "line 6: scale must be auto or a whole number from 1 to 16",
-                          "line 7: unknown setting \"volume\"",
-                          "line 8: fullscreen must be true or false",
-                          "line 9: expected name = value",
+                          "line 7: scale must be auto or a whole number from 1 to 16",
+                          "line 8: unknown setting \"volume\"",
+                          "line 9: fullscreen must be true or false",
+                          "line 10: expected name = value",
                       }));
   problems.clear();
   EXPECT_EQ(live::parse_settings("scale = 4\nscale = auto\n", problems).scale, std::nullopt);
@@ -65,7 +67,7 @@ TEST(Settings, LinesOverTheDefaultsAndEachBadLineReportedOnce) {
 
 TEST(Settings, WhatIsSavedReadsBackTheSame) {
   for (const live::Settings& s :
-       {live::Settings{}, live::Settings{5, true, false}, live::Settings{1, false, true}}) {
+       {live::Settings{}, live::Settings{5, true, false, true}, live::Settings{1, false, true, false}}) {
     std::vector<std::string> problems;
     EXPECT_EQ(live::parse_settings(live::format_settings(s), problems), s);
     EXPECT_TRUE(problems.empty());

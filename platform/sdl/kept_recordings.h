@@ -1,0 +1,26 @@
+// The recordings the game keeps by itself when the player's settings say to
+// record every game: one file per game in the state folder, the newest 20
+// kept. Called by main before a game starts.
+#pragma once
+
+#include <cstddef>
+#include <ctime>
+#include <string>
+
+namespace live {
+
+inline constexpr size_t kKeptRecordings = 20;
+
+// $XDG_STATE_HOME/zappolo/recordings, or ~/.local/state/zappolo/recordings
+// when XDG_STATE_HOME is unset or not absolute; empty when neither it nor
+// HOME says where.
+std::string kept_recordings_dir();
+
+// Makes the folder if needed and a new, empty file in it named after `when`
+// (local time: game-YYYYMMDD-HHMMSS.rec, with -2, -3, … when taken), then
+// removes the oldest of the game's own recordings there so that the newest
+// kKeptRecordings stay, the new one among them; other files are never
+// touched. Returns the new file's path, or empty with `error` set.
+std::string new_kept_recording(const std::string& dir, std::time_t when, std::string& error);
+
+}  // namespace live
