@@ -66,41 +66,44 @@ async function sample(secs, label) {
 }
 
 // Room for the largest screen (312 x 234 pixels at scale 1) and its frame.
-const page = await browser.newPage({ viewport: { width: 312 * scale + 64, height: 234 * scale + 96 } });
-const t0 = Date.now();
-await page.goto(`http://127.0.0.1:${port}/?scale=${scale}`);
-await page.waitForFunction(() => window.zappolo && window.zappolo.firstFrameMs !== null);
-console.log(`first frame after ${(await page.evaluate(() => window.zappolo.firstFrameMs)).toFixed(0)} ms ` +
-            `(${Date.now() - t0} ms from the start of navigation as the driver sees it), scale ${scale}`);
-await page.waitForTimeout(2000);
-await sample(10, "title, waiting");
-await page.keyboard.press("Space");
-await page.waitForTimeout(1000);
-await page.keyboard.press("Space");  // Skip
-await page.waitForFunction(() => window.zappolo.state().screen === "Form2");
-await page.waitForTimeout(2000);
-await sample(10, "stage, enemies walking");
+try {
+  const page = await browser.newPage({ viewport: { width: 312 * scale + 64, height: 234 * scale + 96 } });
+  const t0 = Date.now();
+  await page.goto(`http://127.0.0.1:${port}/?scale=${scale}`);
+  await page.waitForFunction(() => window.zappolo && window.zappolo.firstFrameMs !== null);
+  console.log(`first frame after ${(await page.evaluate(() => window.zappolo.firstFrameMs)).toFixed(0)} ms ` +
+              `(${Date.now() - t0} ms from the start of navigation as the driver sees it), scale ${scale}`);
+  await page.waitForTimeout(2000);
+  await sample(10, "title, waiting");
+  await page.keyboard.press("Space");
+  await page.waitForTimeout(1000);
+  await page.keyboard.press("Space");  // Skip
+  await page.waitForFunction(() => window.zappolo.state().screen === "Form2");
+  await page.waitForTimeout(2000);
+  await sample(10, "stage, enemies walking");
 
-// The browser's own floor: a bare page that puts a whole stage-sized frame
-// on a canvas 20 times a second, and does nothing else.
-const bare = await browser.newPage({ viewport: { width: 312 * scale + 64, height: 234 * scale + 96 } });
-await page.close();
-await bare.goto(`http://127.0.0.1:${port}/fonts/fonts.json`);  // any page of the same origin
-await bare.evaluate((scale) => {
-  document.body.innerHTML = "";
-  const c = document.createElement("canvas");
-  c.width = 279 * scale;
-  c.height = 175 * scale;
-  document.body.append(c);
-  const ctx = c.getContext("2d", { alpha: false });
-  const frame = new ImageData(c.width, c.height);
-  let n = 0;
-  setInterval(() => {
-    frame.data.fill(n++ & 0xff);
-    ctx.putImageData(frame, 0, 0);
-  }, 50);
-}, scale);
-await bare.waitForTimeout(2000);
-await sample(10, "bare page, 20 frames/s");
-await browser.close();
-server.kill();
+  // The browser's own floor: a bare page that puts a whole stage-sized frame
+  // on a canvas 20 times a second, and does nothing else.
+  const bare = await browser.newPage({ viewport: { width: 312 * scale + 64, height: 234 * scale + 96 } });
+  await page.close();
+  await bare.goto(`http://127.0.0.1:${port}/fonts/fonts.json`);  // any page of the same origin
+  await bare.evaluate((scale) => {
+    document.body.innerHTML = "";
+    const c = document.createElement("canvas");
+    c.width = 279 * scale;
+    c.height = 175 * scale;
+    document.body.append(c);
+    const ctx = c.getContext("2d", { alpha: false });
+    const frame = new ImageData(c.width, c.height);
+    let n = 0;
+    setInterval(() => {
+      frame.data.fill(n++ & 0xff);
+      ctx.putImageData(frame, 0, 0);
+    }, 50);
+  }, scale);
+  await bare.waitForTimeout(2000);
+  await sample(10, "bare page, 20 frames/s");
+} finally {
+  await browser.close();
+  server.kill();
+}
