@@ -11,4 +11,7 @@ namespace render {
 // Transparent pixels leave what lies below.
 void draw_picture(Frame& f, const forms::Picture& pic, Rect dest, Rect clip);
 
+// Whether `pic` has no transparent pixel: drawn, it hides all it covers.
+bool opaque(const forms::Picture& pic);
+
 }  // namespace render

@@ -20,10 +20,12 @@ void draw_boxes(Frame& f, const forms::Surface& surface, int scale) {
 }
 
 void draw_background(Frame& f, const forms::ScreenDesign& d, int scale) {
-  fill(f, frame_rect(f), colour_pixel(d.BackColor));
-  if (d.picture)
-    draw_picture(f, *d.picture, Rect{0, 0, d.picture->width * scale, d.picture->height * scale},
-                 frame_rect(f));
+  const Rect region = frame_rect(f);
+  const Rect picture = d.picture ? Rect{0, 0, d.picture->width * scale, d.picture->height * scale} : Rect{};
+  // The back colour shows only where no opaque picture lies over it.
+  if (!d.picture || !opaque(*d.picture) || picture.intersect(region) != region)
+    fill(f, region, colour_pixel(d.BackColor));
+  if (d.picture) draw_picture(f, *d.picture, picture, region);
 }
 
 }  // namespace
@@ -41,7 +43,9 @@ Rect largest_client_rect(std::span<forms::Screen* const> screens, int scale) {
 
 void render_screen(forms::Screen& screen, int scale, TextRasterizer& text, Frame& out) {
   const Rect whole = client_rect(screen, scale);
-  out.resize(whole.x1, whole.y1);
+  // The background covers the whole frame, so a frame of the right size is
+  // drawn over as it is rather than cleared first.
+  if (out.width != whole.x1 || out.height != whole.y1) out.resize(whole.x1, whole.y1);
   render_region(screen, scale, text, out, whole);
 }
 
