@@ -74,7 +74,10 @@ file(GLOB ZAPPOLO_RECORDINGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/recordi
 add_test(NAME recordings.fixtures
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/recordings/check.py $<TARGET_FILE:zappolo-sim> fixture
                  ${ZAPPOLO_RECORDINGS})
-set_tests_properties(recordings.runner recordings.fixtures PROPERTIES LABELS sim TIMEOUT 300)
+add_test(NAME recordings.unwritable
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/recordings/check.py $<TARGET_FILE:zappolo-sim>
+                 unwritable $<TARGET_FILE:zappolo>)
+set_tests_properties(recordings.runner recordings.fixtures recordings.unwritable PROPERTIES LABELS sim TIMEOUT 300)
 
 # Leaving out the timer firings the frame gate turns away changes no output:
 # every script above and a long bot game, run both ways, byte for byte.

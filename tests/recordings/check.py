@@ -3,6 +3,7 @@
 
 usage: check.py SIM fixture RECORDING...
        check.py SIM runner SCRIPT...
+       check.py SIM unwritable ZAPPOLO
 
 fixture: each recording (plain, or gzip-compressed as NAME.rec.gz) replays
   with status 0, every digest matching, and the final state line shows the
@@ -90,15 +91,33 @@ def check_runner(sim, script, tmp):
     return failures
 
 
+def check_unwritable(sim, zappolo, tmp):
+    failures = []
+    target = tmp / "no such folder" / "game.rec"
+    for args, status, want in (
+            ([str(zappolo), "--record", str(target)], 1,
+             f"zappolo: cannot write the recording {target}: No such file or directory\n"),
+            ([sim, "--record", str(target), "/dev/null"], 2,
+             f"error: cannot write {target}: No such file or directory\n")):
+        # No display either: the refusal must come before the game looks for one.
+        r = run(args, env={"PATH": "/usr/bin:/bin", "HOME": str(tmp)})
+        if r.returncode != status or r.stderr != want or r.stdout:
+            failures.append(f"{args[0]} --record {target}: status {r.returncode}, said {r.stderr!r}")
+    return failures
+
+
 def main():
     sim, mode, paths = sys.argv[1], sys.argv[2], [pathlib.Path(p) for p in sys.argv[3:]]
     failures = []
     with tempfile.TemporaryDirectory() as d:
+        if mode == "unwritable":
+            failures = check_unwritable(sim, paths[0], pathlib.Path(d))
+            paths = []
         for p in paths:
             failures += (check_fixture if mode == "fixture" else check_runner)(sim, p, pathlib.Path(d))
     for f in failures:
         print("FAIL:", f)
-    print(f"{len(paths)} {mode} checks, {len(failures)} failures")
+    print(f"{mode} checks: {len(failures)} failures")
     sys.exit(1 if failures else 0)
 
 
