@@ -1,5 +1,7 @@
 // The controls a screen design is made of. Plain values with the design's
-// property names; positions are single-precision twips exactly as held.
+// property names; positions are single-precision twips exactly as held. Each
+// compares member by member, so the redraw tracker (core/render/damage.h)
+// sees a change to any property, including one added later.
 #pragma once
 
 #include <array>
@@ -19,6 +21,7 @@ struct Font {
   std::string Name;  // the design's face name, e.g. "ＭＳ 明朝"; empty: the default UI face
   float Size = 9;    // points; 1 pt = 20 twips
   bool Bold = false;
+  bool operator==(const Font&) const = default;
 };
 
 struct Image {
@@ -32,6 +35,7 @@ struct Image {
     Left = left;
     Top = top;
   }
+  bool operator==(const Image&) const = default;
 };
 
 struct Label {
@@ -46,6 +50,7 @@ struct Label {
   bool WordWrap = true;
   bool AutoSize = false;  // with WordWrap: the height grows to fit the text
   forms::Font Font;
+  bool operator==(const Label&) const = default;
 };
 
 enum class ShapeKind { rectangle };
@@ -57,6 +62,7 @@ struct Shape {
   bool Filled = true;     // FillStyle solid
   bool Outlined = false;  // BorderStyle: no outline in this game
   int DrawMode = 13;      // 13 copy pen; 14 merge pen not: fill | ~destination
+  bool operator==(const Shape&) const = default;
 };
 
 struct TextBox {
@@ -66,6 +72,7 @@ struct TextBox {
   bool Locked = false;
   int TabIndex = 0;
   forms::Font Font;
+  bool operator==(const TextBox&) const = default;
 };
 
 struct Button {
@@ -75,6 +82,7 @@ struct Button {
   std::string Caption;
   int TabIndex = 0;
   forms::Font Font;
+  bool operator==(const Button&) const = default;
 };
 
 struct Timer {
@@ -84,6 +92,7 @@ struct Timer {
   // (on the runtime's 64-bit clock).
   bool armed = false;
   uint64_t due = 0;
+  bool operator==(const Timer&) const = default;
 };
 
 // Which control, by design name and array index (-1 for a single control).

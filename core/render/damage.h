@@ -3,7 +3,7 @@
 // rather than the whole window.
 #pragma once
 
-#include <string>
+#include <variant>
 #include <vector>
 
 #include "core/forms/screen.h"
@@ -21,10 +21,16 @@ class DamageTracker {
   void forget() { valid_ = false; }
 
  private:
+  // A copy of a drawn control as it was last drawn; timers draw nothing.
+  using Value =
+      std::variant<std::monostate, forms::Image, forms::Label, forms::Shape, forms::TextBox, forms::Button>;
   struct Look {
     Rect where;
-    std::string what;  // every property the renderer reads, as bytes
+    Value what;
+    bool focused = false;
+    bool operator==(const Look&) const = default;
   };
+  static Look look_of(const forms::ControlRef& ref, bool focused, Rect where);
 
   bool valid_ = false;
   const forms::Screen* screen_ = nullptr;
