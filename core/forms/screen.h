@@ -101,7 +101,7 @@ class Screen {
 // initialisers are the design, and it lists its members through
 // `template <class V> void visit(V&& v)` in declaration order.
 template <typename Controls>
-class DesignedScreen : public Screen {
+class ScreenWithControls : public Screen {
  public:
   using Screen::Screen;
   void list_controls(std::vector<ControlRef>& out) override {
@@ -117,6 +117,24 @@ class DesignedScreen : public Screen {
 
  private:
   std::optional<Controls> controls_;
+};
+
+// A screen made from one design file (screens/*/form*_design.h), which holds
+//   Design::window()   the window's settings (ScreenDesign),
+//   Design::stacking   the windowless controls, front to back,
+//   Design::Controls   the controls with their settings, and their visit(),
+//   Design::Vars       the screen's variables, and the visit() the dump walks.
+// The variables are members of the screen object, so they outlive an unload.
+template <typename Design>
+class DesignedScreen : public ScreenWithControls<typename Design::Controls>, public Design::Vars {
+ public:
+  explicit DesignedScreen(Runtime& rt) : ScreenWithControls<typename Design::Controls>(rt) {}
+  const ScreenDesign& design() const override { return Design::window(); }
+  std::span<const ControlId> stacking() const override { return Design::stacking; }
+  void dump_vars(VarSink& sink) const override {
+    static_cast<const typename Design::Vars&>(*this).visit(
+        [&](std::string_view name, const auto& value) { sink.var(name, value); });
+  }
 };
 
 }  // namespace forms

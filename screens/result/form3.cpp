@@ -6,25 +6,7 @@
 #include "core/forms/numeric.h"
 #include "screens/game.h"
 
-namespace {
-// Front to back: grown taller, the words reach down over the fallen man.
-constexpr forms::ControlId kStacking[] = {{"Image1", 1}, {"Image1", 0}, {"Image2"}};
-}  // namespace
-
 Form3::Form3(Game& game) : DesignedScreen(game.rt), g_(game) {}
-
-const forms::ScreenDesign& Form3::design() const {
-  static const forms::ScreenDesign d{.name = "Form3",
-                                     .caption = "エンガチョ（死語）扱い",
-                                     .client_width = 4680,
-                                     .client_height = 3360,
-                                     .BackColor = forms::RGB(0, 0, 0)};
-  return d;
-}
-
-std::span<const forms::ControlId> Form3::stacking() const { return kStacking; }
-
-void Form3::dump_vars(forms::VarSink& sink) const { sink.var("PulseTick", PulseTick); }
 
 void Form3::on_load() { Form_Load(); }
 

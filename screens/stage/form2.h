@@ -5,41 +5,19 @@
 // The handlers are split by concern: setup.cpp (Load, HYO, doo), input.cpp
 // (KeyDown, Label1 mouse, Label2_Click), main_loop.cpp (Timer1, jouk),
 // enemies.cpp (cpu), banner.cpp (the banner trigger and conb), rooms.cpp
-// (Timer2, Timer4) and fade.cpp (Timer3).
+// (Timer2, Timer4) and fade.cpp (Timer3). Its design, variables included,
+// is form2_design.h.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
-#include "core/forms/screen.h"
 #include "screens/stage/form2_design.h"
 
 struct Game;
 
-class Form2 final : public forms::DesignedScreen<Form2Controls> {
+class Form2 final : public forms::DesignedScreen<Form2Design> {
  public:
   explicit Form2(Game& game);
-  const forms::ScreenDesign& design() const override;
-  std::span<const forms::ControlId> stacking() const override;
-  void dump_vars(forms::VarSink& sink) const override;
-
-  // The screen's variables. They belong to the screen object, so they outlive
-  // an unload: the next stage starts from what this one left, except for what
-  // Load sets.
-  int16_t ScrollSteps = 0;
-  int16_t DirKey = 0;
-  int16_t Action = 0;
-  int16_t MousePrev = 0;
-  std::array<int16_t, 5> Door{};
-  int16_t Pose = 0;
-  int16_t Fade = 0;
-  int16_t Act = 0;
-  int16_t Hits = 0;
-  int16_t HitsShown = 0;
-  int16_t Banner = 0;
-  std::array<int16_t, 9> EnemyAct{};
-  std::array<int16_t, 9> EnemyPose{};
-  std::array<int16_t, 10> Dx{};
 
   // The screen's procedures, callable one at a time so their rules can be
   // checked in isolation; the handlers below are what the game runs.

@@ -1,13 +1,17 @@
-// The stage screen's design: every control with its place, size, colours,
-// fonts, captions and pictures as the screen loads it.
+// The stage screen's design: its window, every control with its place, size,
+// colours, fonts, captions and pictures as the screen loads it, their
+// stacking, its variables and the lists the runtime, the renderer and the
+// dump walk.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "assets/catalogue.h"
 #include "core/forms/controls.h"
 #include "core/forms/numeric.h"
+#include "core/forms/screen.h"
 #include "screens/stage/stage_codes.h"
 
 // The design is aligned by hand, property by property.
@@ -24,8 +28,9 @@ inline forms::Image door(float left) {
                       .Picture = &assets::picture("door_crossed")};
 }
 
-// The holders sit below the client area in two rows, eight to a row.
-inline forms::Image holder(int n, const char* picture) {
+// Picture slot n: a bordered image below the client area, in two rows of
+// eight, whose picture the poses and doors take (stage_codes.h names them).
+inline forms::Image sprite_slot(int n, const char* picture) {
   const float left = static_cast<float>(120 + 480 * (n % 8));
   const float top = n < 8 ? 2880.0f : 3360.0f;
   return forms::Image{.Left = left, .Top = top, .Width = 495, .Height = 495,
@@ -82,13 +87,13 @@ struct Form2Controls {
                                    stage_design::door(1680), stage_design::door(2520),
                                    stage_design::door(3360)};
   std::array<forms::Image, stage::slot::count> sd{
-      stage_design::holder(0, "man_walk_right_1"), stage_design::holder(1, "man_walk_right_2"),
-      stage_design::holder(2, "man_strike"),       stage_design::holder(3, "man_arms_out"),
-      stage_design::holder(4, "enemy_stride"),     stage_design::holder(5, "enemy_stand"),
-      stage_design::holder(6, "enemy_reel"),       stage_design::holder(7, "blaze_face"),
-      stage_design::holder(8, "door_plain"),       stage_design::holder(9, "door_crossed"),
-      stage_design::holder(10, nullptr),           stage_design::holder(11, "man_back"),
-      stage_design::holder(12, "man_front"),       stage_design::holder(13, "toilet_roll")};
+      stage_design::sprite_slot(0, "man_walk_right_1"), stage_design::sprite_slot(1, "man_walk_right_2"),
+      stage_design::sprite_slot(2, "man_strike"),       stage_design::sprite_slot(3, "man_arms_out"),
+      stage_design::sprite_slot(4, "enemy_stride"),     stage_design::sprite_slot(5, "enemy_stand"),
+      stage_design::sprite_slot(6, "enemy_reel"),       stage_design::sprite_slot(7, "blaze_face"),
+      stage_design::sprite_slot(8, "door_plain"),       stage_design::sprite_slot(9, "door_crossed"),
+      stage_design::sprite_slot(10, nullptr),           stage_design::sprite_slot(11, "man_back"),
+      stage_design::sprite_slot(12, "man_front"),       stage_design::sprite_slot(13, "toilet_roll")};
 
   template <typename V>
   void visit(V&& v) {
@@ -109,5 +114,62 @@ struct Form2Controls {
     v("KKKK", KKKK);
     v("sd", sd);
   }
+};
+
+// The screen's variables. They belong to the screen object, so they outlive
+// an unload: the next stage starts from what this one left, except for what
+// Load sets.
+struct Form2Vars {
+  int16_t ScrollSteps = 0;
+  int16_t DirKey = 0;
+  int16_t Action = 0;
+  int16_t MousePrev = 0;
+  std::array<int16_t, 5> Door{};
+  int16_t Pose = 0;
+  int16_t Fade = 0;
+  int16_t Act = 0;
+  int16_t Hits = 0;
+  int16_t HitsShown = 0;
+  int16_t Banner = 0;
+  std::array<int16_t, 9> EnemyAct{};
+  std::array<int16_t, 9> EnemyPose{};
+  std::array<int16_t, 10> Dx{};
+
+  template <typename V>
+  void visit(V&& v) const {
+    v("ScrollSteps", ScrollSteps);
+    v("DirKey", DirKey);
+    v("Action", Action);
+    v("MousePrev", MousePrev);
+    v("Door", Door);
+    v("Pose", Pose);
+    v("Fade", Fade);
+    v("Act", Act);
+    v("Hits", Hits);
+    v("HitsShown", HitsShown);
+    v("Banner", Banner);
+    v("EnemyAct", EnemyAct);
+    v("EnemyPose", EnemyPose);
+    v("Dx", Dx);
+  }
+};
+
+struct Form2Design {
+  using Controls = Form2Controls;
+  using Vars = Form2Vars;
+  static const forms::ScreenDesign& window() {
+    static const forms::ScreenDesign d{.name = "Form2", .caption = "ZAPPOLO",
+                                       .client_width = 4185, .client_height = 2625,
+                                       .BackColor = forms::RGB(128, 128, 128)};
+    return d;
+  }
+  // Front to back: the veil over all but the bonus and ending texts, the
+  // banner over every enemy, a higher enemy in front of a lower one, all of
+  // them in front of the man, and the doors at the back.
+  static constexpr forms::ControlId stacking[] = {
+      {"Label4"}, {"Label3"}, {"Shape1"}, {"Label2"}, {"coo"},     {"MON", 8},  {"MON", 7},
+      {"MON", 6}, {"MON", 5}, {"Label1"}, {"MON", 4}, {"MON", 3},  {"MON", 2},  {"MON", 1},
+      {"MON", 0}, {"MY0"},    {"boxs"},   {"Lab"},    {"KKKK", 4}, {"KKKK", 3}, {"KKKK", 2},
+      {"KKKK", 1}, {"KKKK", 0}};
 };
 // clang-format on

@@ -22,10 +22,10 @@ struct FakeControls {
   }
 };
 
-class FakeScreen final : public forms::DesignedScreen<FakeControls> {
+class FakeScreen final : public forms::ScreenWithControls<FakeControls> {
  public:
   explicit FakeScreen(forms::Runtime& rt, bool with_buttons = true)
-      : DesignedScreen(rt), with_buttons_(with_buttons) {}
+      : ScreenWithControls(rt), with_buttons_(with_buttons) {}
   const forms::ScreenDesign& design() const override {
     static const forms::ScreenDesign d{.name = "Fake", .client_width = 3000, .client_height = 3000};
     return d;

@@ -78,9 +78,9 @@ struct TwoTimersControls {
   }
 };
 
-class TwoTimers final : public forms::DesignedScreen<TwoTimersControls> {
+class TwoTimers final : public forms::ScreenWithControls<TwoTimersControls> {
  public:
-  TwoTimers(forms::Runtime& rt, Module1& m) : DesignedScreen(rt), m_(m) {}
+  TwoTimers(forms::Runtime& rt, Module1& m) : ScreenWithControls(rt), m_(m) {}
   const forms::ScreenDesign& design() const override {
     static const forms::ScreenDesign d{.name = "Two"};
     return d;

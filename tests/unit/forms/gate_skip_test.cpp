@@ -24,9 +24,9 @@ struct MixedControls {
   }
 };
 
-class Mixed final : public forms::DesignedScreen<MixedControls> {
+class Mixed final : public forms::ScreenWithControls<MixedControls> {
  public:
-  Mixed(forms::Runtime& rt, Module1& m) : DesignedScreen(rt), m_(m) {}
+  Mixed(forms::Runtime& rt, Module1& m) : ScreenWithControls(rt), m_(m) {}
   const forms::ScreenDesign& design() const override {
     static const forms::ScreenDesign d{.name = "Mixed"};
     return d;

@@ -74,10 +74,10 @@ struct NoControls {
   void visit(V&&) {}
 };
 
-class TallScreen final : public forms::DesignedScreen<NoControls> {
+class TallScreen final : public forms::ScreenWithControls<NoControls> {
  public:
   TallScreen(forms::Runtime& rt, float client_height)
-      : DesignedScreen(rt), d_{.name = "Tall", .client_width = 4635, .client_height = client_height} {}
+      : ScreenWithControls(rt), d_{.name = "Tall", .client_width = 4635, .client_height = client_height} {}
   const forms::ScreenDesign& design() const override { return d_; }
   std::span<const forms::ControlId> stacking() const override { return {}; }
 
