@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/render/footprint.h"
+#include "core/render/renderer.h"
 
 namespace render {
 
@@ -76,6 +77,18 @@ std::vector<Rect> DamageTracker::update(forms::Screen& screen, int scale, const 
   scale_ = scale;
   boxes_ = boxes.size();
   looks_ = std::move(looks);
+  return damaged;
+}
+
+std::vector<Rect> DamageTracker::repaint(forms::Screen& screen, int scale, TextRasterizer& text,
+                                         Frame& frame) {
+  const Rect whole = client_rect(screen, scale);
+  if (frame.width != whole.x1 || frame.height != whole.y1) {
+    frame.resize(whole.x1, whole.y1);
+    forget();
+  }
+  auto damaged = update(screen, scale, whole);
+  for (const Rect& r : damaged) render_region(screen, scale, text, frame, r);
   return damaged;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/forms/screen.h"
 #include "core/render/frame.h"
+#include "core/render/text.h"
 
 namespace render {
 
@@ -19,6 +20,11 @@ class DamageTracker {
   std::vector<Rect> update(forms::Screen& screen, int scale, const Rect& whole);
   // The next update marks the whole frame.
   void forget() { valid_ = false; }
+  // Brings `frame`, which this tracker has followed, up to date with the
+  // screen: sized to its client area (a new size makes all of it stale), the
+  // stale regions drawn again. Returns those regions, for presenting. Every
+  // front end paints through this.
+  std::vector<Rect> repaint(forms::Screen& screen, int scale, TextRasterizer& text, Frame& frame);
 
  private:
   // A copy of a drawn control as it was last drawn; timers draw nothing.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/render/canvas.h"
 #include "platform/help/help_document.h"
 
 namespace live {
@@ -56,28 +57,6 @@ Extent measure(render::TextRasterizer& text, int px) {
   return e;
 }
 
-uint32_t blend(uint32_t under, uint32_t ink, uint8_t alpha) {
-  uint32_t out = 0xFF000000u;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const uint32_t a = (under >> shift) & 0xFF, b = (ink >> shift) & 0xFF;
-    out |= ((a * (255u - alpha) + b * alpha + 127u) / 255u) << shift;
-  }
-  return out;
-}
-
-void draw(render::Frame& page, const render::TextMask& mask, int left, int top, uint32_t ink) {
-  for (int y = 0; y < mask.height; ++y) {
-    const int py = top + y;
-    if (py < 0 || py >= page.height) continue;
-    for (int x = 0; x < mask.width; ++x) {
-      const int px = left + x;
-      if (px < 0 || px >= page.width) continue;
-      const uint8_t a = mask.alpha[static_cast<size_t>(y) * mask.width + x];
-      if (a) page.at(px, py) = blend(page.at(px, py), ink, a);
-    }
-  }
-}
-
 }  // namespace
 
 HelpWindow::HelpWindow(render::TextRasterizer& text, int scale, const forms::Picture* icon)
@@ -114,7 +93,8 @@ void HelpWindow::compose() {
       continue;
     }
     const Style st = style_of(line.style, px);
-    draw(page_, text_.render_line(line.text, *st.font, st.px), pad, top, st.ink);
+    render::blend_mask(page_, text_.render_line(line.text, *st.font, st.px), pad, top, st.ink,
+                       render::frame_rect(page_));
     top += text_.line_height(*st.font, st.px);
   }
 }

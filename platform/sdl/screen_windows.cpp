@@ -51,13 +51,7 @@ void ScreenWindows::paint(bool suspended) {
     if (at.scale != e.placement.scale || at.x != e.placement.x || at.y != e.placement.y)
       e.window->needs_repaint = true;
     e.placement = at;
-    const render::Rect whole = render::client_rect(*e.screen, at.scale);
-    if (e.frame.width != whole.x1 || e.frame.height != whole.y1) {
-      e.frame.resize(whole.x1, whole.y1);
-      e.damage.forget();
-    }
-    const auto damaged = e.damage.update(*e.screen, at.scale, whole);
-    for (const render::Rect& r : damaged) render::render_region(*e.screen, at.scale, text_, e.frame, r);
+    const auto damaged = e.damage.repaint(*e.screen, at.scale, text_, e.frame);
     if (suspended) {
       dimmed_ = e.frame;
       draw_suspend_mark(dimmed_, text_, at.scale);

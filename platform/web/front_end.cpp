@@ -3,6 +3,7 @@
 #include <emscripten/eventloop.h>
 
 #include "core/forms/numeric.h"
+#include "core/render/canvas.h"
 #include "core/render/renderer.h"
 #include "platform/away/suspend_mark.h"
 #include "platform/help/help_document.h"
@@ -77,9 +78,7 @@ void PageFrontEnd::key(int code) {
 }
 
 // The renderer's one pixel rule read backwards, as on the desktop.
-float PageFrontEnd::twips(int pixels) const {
-  return static_cast<float>(pixels) * static_cast<float>(forms::kTwipsPerPixel) / static_cast<float>(scale_);
-}
+float PageFrontEnd::twips(int pixels) const { return render::to_twips(pixels, scale_); }
 
 void PageFrontEnd::pointer_down(int x, int y, int button) {
   if (forms::Screen* s = game_.rt.on_view()) game_.rt.pointer_down(*s, twips(x), twips(y), button);
@@ -141,7 +140,6 @@ void PageFrontEnd::paint() {
   bool all = suspended || shown_suspended_;  // dimmed, or no longer: every pixel goes again
   if (screen != shown_) {
     page_show_screen(screen->design().caption, whole.width(), whole.height());
-    frame_.resize(whole.width(), whole.height());
     rgba_.assign(static_cast<size_t>(whole.width()) * whole.height() * 4, 0);
     damage_.forget();
     shown_ = screen;
@@ -150,8 +148,7 @@ void PageFrontEnd::paint() {
     return;
   }
   forms::Screen& s = *game_.rt.on_view();
-  const auto damaged = damage_.update(s, scale_, whole);
-  for (const render::Rect& r : damaged) render::render_region(s, scale_, text_, frame_, r);
+  const auto damaged = damage_.repaint(s, scale_, text_, frame_);
   if (suspended) {
     dimmed_ = frame_;
     live::draw_suspend_mark(dimmed_, text_, scale_);

@@ -17,16 +17,9 @@ struct Painter {
   render::DamageTracker damage;
   long long redrawn = 0;  // pixels redrawn in all
 
+  // As every front end paints.
   void paint(forms::Screen& screen) {
-    const render::Rect whole = render::client_rect(screen, scale);
-    if (frame.width != whole.x1 || frame.height != whole.y1) {
-      frame.resize(whole.x1, whole.y1);
-      damage.forget();
-    }
-    for (const render::Rect& r : damage.update(screen, scale, whole)) {
-      render::render_region(screen, scale, text, frame, r);
-      redrawn += r.area();
-    }
+    for (const render::Rect& r : damage.repaint(screen, scale, text, frame)) redrawn += r.area();
   }
 };
 
