@@ -93,7 +93,7 @@ TEST(NoAllocation, TenThousandStageSteps) {
   // Nine enemies walk past a man hidden in a stall, room after room.
   Play run;
   to_hard_stage(run);
-  run.game.rt.key_down(88);  // X: into the stall
+  run.game.rt.key_down(forms::key::x);  // into the stall
   run.driver.ticks(10);
   ASSERT_EQ(run.game.form2.Act / 2, 1);  // hidden
   const uint64_t before = run.game.rt.gated_ticks();

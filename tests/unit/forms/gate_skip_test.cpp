@@ -76,7 +76,7 @@ std::vector<std::string> run(bool skip, bool step_by_ms) {
       clock.set(t);
       while (rt.fire_next_due()) {
       }
-      if (t % kKeyEvery == 0) rt.key_down('A');
+      if (t % kKeyEvery == 0) rt.key_down(forms::key::a);
     }
   } else {
     // As the sim sees it: straight to the next due time.
@@ -85,7 +85,7 @@ std::vector<std::string> run(bool skip, bool step_by_ms) {
       if (*due > 3000) break;
       if (*due > next_key) {
         clock.set(next_key);
-        rt.key_down('A');
+        rt.key_down(forms::key::a);
         next_key += kKeyEvery;
         continue;
       }

@@ -142,8 +142,8 @@ TEST(Runtime, AHeldKeyPressesAButtonOnceButKeyDownGetsEveryRepeat) {
   w.rt.key_down(forms::key::enter, true);
   EXPECT_EQ(w.a.log, (std::vector<std::string>{"load:design", "click:Pick(0)"}));
   w.rt.Show(w.b);  // no focus: the stage's way, where a held Z chains lunges
-  w.rt.key_down(90);
-  w.rt.key_down(90, true);
+  w.rt.key_down(forms::key::z);
+  w.rt.key_down(forms::key::z, true);
   w.rt.key_down(forms::key::space, true);
   EXPECT_EQ(w.b.log, (std::vector<std::string>{"load:design", "key:90", "key:90", "key:32"}));
 }
