@@ -314,6 +314,17 @@ void Runtime::focus(Screen& screen, ControlId id) {
   });
 }
 
+void Runtime::focus_step(bool backwards) {
+  Screen* screen = on_view();
+  if (ended_ || !screen || !screen->focus_) return;
+  const auto order = tab_order(*screen);
+  const auto at =
+      std::find_if(order.begin(), order.end(), [&](const ControlRef& r) { return r.id == *screen->focus_; });
+  if (at == order.end()) return;
+  const size_t n = order.size(), i = static_cast<size_t>(at - order.begin());
+  focus(*screen, order[backwards ? (i + n - 1) % n : (i + 1) % n].id);
+}
+
 void Runtime::list_loaded(Screen& screen) {
   screen.controls_.clear();
   screen.list_controls(screen.controls_);

@@ -83,6 +83,9 @@ class Runtime {
   void close(Screen& screen);
   // A press on a button gives it the focus; it acts only on the release.
   void focus(Screen& screen, ControlId id);
+  // Moves the focus of the screen on view one step along its tab order, back
+  // with `backwards`, wrapping round: a pad's way, having no Tab key.
+  void focus_step(bool backwards);
 
   // The earliest instant (on the clock's now_ms) at which a timer falls due,
   // skipped firings left out.

@@ -5,11 +5,13 @@
 
 #include "platform/sdl/front_keys.h"
 #include "platform/sdl/gamepad.h"
+#include "platform/sdl/held_keys.h"
 #include "platform/sdl/help_window.h"
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/pointer.h"
 #include "platform/sdl/screen_windows.h"
 #include "platform/sdl/suspension.h"
+#include "platform/sdl/x11_window.h"
 
 namespace live {
 
@@ -23,6 +25,8 @@ class Loop {
         // The title screen's icon is the program's icon, on every window.
         windows_(game.rt, setup.scale, setup.fullscreen, text, game.form4.design().icon),
         help_(text, setup.scale, game.form4.design().icon),
+        pads_(setup.key_repeat),
+        held_(static_cast<uint64_t>(setup.key_repeat.delay_ms + 3 * setup.key_repeat.interval_ms)),
         settings_(setup.settings),
         settings_path_(setup.settings_path) {}
 
@@ -39,6 +43,7 @@ class Loop {
           windows_.sync();
         } while (!rt_.ended() && !quit_ && SDL_PollEvent(&e));
       }
+      if (const auto held = pads_.take_repeat(SDL_GetTicks64())) pad_input(*held);
       look_at_windows();
       while (!suspended_ && !rt_.ended() && rt_.fire_next_due()) windows_.sync();
       if (rt_.ended()) break;
@@ -55,7 +60,7 @@ class Loop {
   // game has no timer to wake for.
   bool wait(SDL_Event& e) {
     pads_.update();
-    uint64_t ms = static_cast<uint64_t>(pads_.wait_limit_ms());
+    uint64_t ms = static_cast<uint64_t>(pads_.wait_limit_ms(SDL_GetTicks64()));
     if (const auto due = rt_.next_due(); due && !suspended_) {
       const uint64_t now = clock_.now_ms();
       ms = std::min(ms, *due > now ? *due - now : 0);
@@ -84,9 +89,14 @@ class Loop {
       quit_ = true;
       return;
     }
+    const bool repeat =
+        e.type == SDL_KEYDOWN && held_.pressed(e.key.keysym.scancode, e.key.repeat != 0, e.key.timestamp);
+    // SDL lets go of the keys of a window that closed: the player did not.
+    if (e.type == SDL_KEYUP)
+      held_.released(e.key.keysym.scancode, SDL_GetWindowFromID(e.key.windowID) != nullptr);
     if (help_.handle(e)) return;
-    if (auto code = pads_.handle(e)) {
-      rt_.key_down(*code);
+    if (const auto input = pads_.handle(e, focus_on_button(), SDL_GetTicks64())) {
+      pad_input(*input);
       return;
     }
     switch (e.type) {
@@ -94,7 +104,7 @@ class Loop {
         if (front_key_down(e.key)) return;
         // Held keys repeat as further presses for KeyDown; the runtime keeps
         // them from pressing buttons.
-        rt_.key_down(key_code(e.key.keysym), e.key.repeat != 0);
+        rt_.key_down(key_code(e.key.keysym), repeat);
         return;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -107,12 +117,32 @@ class Loop {
         window_event(e.window);
         return;
       case SDL_SYSWMEVENT:
+        if (is_key_release(*e.syswm.msg)) held_.end_carries();
         if (windows_.follow_window_manager(*e.syswm.msg)) {
           settings_.fullscreen = windows_.fullscreen();
           save_settings();
         }
         return;
       default:
+        return;
+    }
+  }
+
+  // A pad moves the focus where a button holds it (title, story, result),
+  // and is a second keyboard elsewhere (the stage).
+  bool focus_on_button() const {
+    const forms::Screen* s = rt_.on_view();
+    return s && s->focus();
+  }
+
+  void pad_input(const PadInput& input) {
+    switch (input.kind) {
+      case PadInput::Kind::key:
+        rt_.key_down(input.key, input.repeat);
+        return;
+      case PadInput::Kind::focus_next:
+      case PadInput::Kind::focus_previous:
+        rt_.focus_step(input.kind == PadInput::Kind::focus_previous);
         return;
     }
   }
@@ -166,6 +196,7 @@ class Loop {
   HelpWindow help_;
   Pointer pointer_;
   Gamepads pads_;
+  HeldKeys held_;
   Suspension suspension_;
   bool suspended_ = false;
   Settings settings_;

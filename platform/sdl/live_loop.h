@@ -8,6 +8,7 @@
 
 #include "core/render/text.h"
 #include "platform/away/live_clock.h"
+#include "platform/sdl/gamepad.h"
 #include "platform/sdl/settings.h"
 #include "screens/game.h"
 
@@ -19,6 +20,7 @@ struct LiveSetup {
   bool fullscreen = false;
   Settings settings;          // as saved: changes are written over them
   std::string settings_path;  // empty: keep changes for this run only
+  KeyRepeat key_repeat;       // the keyboard's, which a held pad button follows too
 };
 
 // Runs until the game ends (its own End, or the last screen's window closed)

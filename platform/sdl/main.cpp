@@ -75,6 +75,7 @@ int play(const live::Options& options, Recording* recording, const std::string* 
   if (!scale.note.empty()) std::fprintf(stderr, "zappolo: %s\n", scale.note.c_str());
   setup.scale = scale.scale;
   setup.fullscreen = options.fullscreen.value_or(setup.settings.fullscreen);
+  setup.key_repeat = live::keyboard_repeat();
   Recording kept;
   if (!recording && setup.settings.record_games) recording = keep_this_game(kept);
   std::optional<record::Recorder> recorder;

@@ -45,6 +45,10 @@ void mark_as_dialog(SDL_Window* window) {
   XFlush(display);
 }
 
+bool is_key_release(const SDL_SysWMmsg& msg) {
+  return msg.subsystem == SDL_SYSWM_X11 && msg.msg.x11.event.type == KeyRelease;
+}
+
 void leave_wm_fullscreen(SDL_Window* window) {
   Display* display = nullptr;
   ::Window xwindow = 0;

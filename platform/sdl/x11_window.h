@@ -20,6 +20,10 @@ void mark_as_dialog(SDL_Window* window);
 // every other event.
 std::optional<bool> fullscreen_state(const SDL_SysWMmsg& msg, SDL_Window* window);
 
+// True for an X event that is a key let go of: with the autorepeat SDL asks
+// for, only the player's own releases come as events.
+bool is_key_release(const SDL_SysWMmsg& msg);
+
 // Asks the window manager to take `window` out of full screen, whoever put it
 // there: SDL asks only when it put it there itself, and not every window
 // manager hears its request for a window that opened full screen.

@@ -11,14 +11,10 @@ set -u
 zappolo=${1:?usage: fullscreen.sh <path-to-zappolo> [<path-to-zappolo-sim>]}
 source "$(dirname "$0")/lib/x_session.sh"
 source "$(dirname "$0")/lib/game.sh"
-for tool in xdotool wmctrl import convert; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (run scripts/install-deps test)"
-done
 
 x_session_start 1920x1080x24 || fail "no X session"
 game_start "$zappolo" --scale 3
-title=$(game_window "ZAPPOLO!" 20) || fail "no title window"
-wait_until 5 bash -c "[ \"\$(xdotool getwindowfocus)\" = $title ]" || fail "the title window has no focus"
+title=$(game_title) || exit 1
 
 is_size() { [ "$(geometry "$1" | cut -d' ' -f3-)" = "$2" ]; }
 

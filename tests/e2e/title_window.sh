@@ -12,7 +12,7 @@ source "$(dirname "$0")/lib/game.sh"
 
 x_session_start 1280x1024x24 || fail "no X session"
 game_start "$zappolo"
-title=$(game_window "ZAPPOLO!" 20) || fail "no window captioned \"ZAPPOLO!\" within 20 s"
+title=$(game_title) || exit 1
 read -r x y w h <<<"$(geometry "$title")"
 echo "title window $title: ${w}x$h at $x,$y"
 
@@ -28,7 +28,6 @@ grep -q '_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x24, 0x1a' <<<"$props" || fail
 grep -q "minimum size: $w by $h" <<<"$props" && grep -q "maximum size: $w by $h" <<<"$props" ||
   fail "not fixed at ${w}x$h: $props"
 grep -q 'MAXIMIZE' <<<"$props" && fail "the window manager offers to maximise it: $props"
-wait_until 5 bash -c "[ \"\$(xdotool getwindowfocus)\" = $title ]" || fail "the title window did not get the focus"
 
 # --- The title screen is drawn, not a blank frame. ---------------------------
 # The window paints on the first expose; give it a moment, then look.

@@ -10,7 +10,10 @@
 # fail MSG           prints MSG and what the game said, and exits 1.
 # game_start ZAPPOLO [ARG...]
 #                    starts the game (no standard input, the real video
-#                    driver, no ZAPPOLO_SCALE) and sets game_pid.
+#                    driver, no ZAPPOLO_SCALE) and sets game_pid; fails when
+#                    a tool the tests use is missing.
+# game_title         waits for the title window to open and take the focus,
+#                    and prints its id.
 # game_window CAPTION [SECONDS]
 #                    waits (10 s unless told) for the game's visible window
 #                    with that caption and prints its id.
@@ -34,6 +37,10 @@ game_start() {
   local zappolo=$1
   shift
   [ -x "$zappolo" ] || fail "no zappolo executable at $zappolo"
+  local tool
+  for tool in xdotool xprop xwininfo wmctrl xmessage import convert compare; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (run scripts/install-deps test)"
+  done
   env -u SDL_VIDEODRIVER -u ZAPPOLO_SCALE "$zappolo" "$@" </dev/null >"$X_SESSION_DIR/game.log" 2>&1 &
   game_pid=$!
   at_exit "x_session_end_process $game_pid"
@@ -61,6 +68,13 @@ game_window() {
     [ "$SECONDS" -ge "$deadline" ] && return 1
     sleep 0.05
   done
+}
+
+game_title() {
+  local id
+  id=$(game_window "ZAPPOLO!" 20) || fail "no window captioned \"ZAPPOLO!\" within 20 s"
+  wait_until 5 bash -c "[ \"\$(xdotool getwindowfocus)\" = $id ]" || fail "the title window did not get the focus"
+  echo "$id"
 }
 
 window_gone() { ! timeout 5 xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }

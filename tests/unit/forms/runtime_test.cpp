@@ -203,6 +203,24 @@ TEST(Runtime, AFocusedButtonHiddenOrDisabledHandsTheFocusOn) {
   EXPECT_EQ(*w.a.focus(), (forms::ControlId{"Pick", 0}));
 }
 
+TEST(Runtime, APadStepsTheFocusBothWaysRoundTheTabOrder) {
+  World w;
+  w.rt.Show(w.a);
+  w.rt.focus_step(false);
+  EXPECT_EQ(*w.a.focus(), (forms::ControlId{"Pick", 1}));
+  w.rt.focus_step(false);
+  EXPECT_EQ(*w.a.focus(), (forms::ControlId{"Pick", 0}));
+  w.rt.focus_step(true);
+  EXPECT_EQ(*w.a.focus(), (forms::ControlId{"Pick", 1}));
+  w.a.c().Pick[0].Enabled = false;  // a control that cannot take it is stepped over
+  w.rt.focus_step(true);
+  EXPECT_EQ(*w.a.focus(), (forms::ControlId{"Pick", 1}));
+  w.rt.Show(w.b);  // no focus at all: nothing to step
+  w.rt.focus_step(false);
+  EXPECT_FALSE(w.b.focus());
+  EXPECT_EQ(w.a.log, (std::vector<std::string>{"load:design"}));
+}
+
 TEST(Runtime, EndStopsEverythingAtOnce) {
   World w;
   w.rt.Show(w.a);

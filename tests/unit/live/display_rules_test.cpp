@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sdl/front_keys.h"
+#include "platform/sdl/held_keys.h"
 #include "platform/sdl/scale.h"
 #include "platform/sdl/suspension.h"
 
@@ -133,4 +134,32 @@ TEST(Suspension, AwayOnlyAfterTheFocusWasHeldAndHasBeenGoneAWhile) {
   EXPECT_FALSE(s.update(help, false, 9003));
   EXPECT_FALSE(s.update(none, false, 20000));
   EXPECT_EQ(s.next_change(), std::nullopt);
+}
+
+TEST(HeldKeys, AKeyHeldAcrossAWindowThatClosedStillRepeats) {
+  live::HeldKeys keys(800);
+  const SDL_Scancode space = SDL_SCANCODE_SPACE;
+  EXPECT_FALSE(keys.pressed(space, false, 1000));
+  EXPECT_TRUE(keys.pressed(space, true, 1660));  // SDL's own word
+  // The title's window closes under the held key: SDL lets go of it, and
+  // the next repeat reaches the story's window as a fresh press.
+  keys.released(space, false);
+  EXPECT_TRUE(keys.pressed(space, false, 1700));
+  EXPECT_TRUE(keys.pressed(space, true, 1740));
+  // Let go for real: the next press is a press.
+  keys.released(space, true);
+  EXPECT_FALSE(keys.pressed(space, false, 1760));
+  // Carried over a hand-over before the first repeat came, within the delay.
+  keys.released(space, false);
+  EXPECT_TRUE(keys.pressed(space, false, 2400));
+  // Carried, then let go of for real (which SDL does not pass on): a press.
+  keys.released(space, false);
+  keys.end_carries();
+  EXPECT_FALSE(keys.pressed(space, false, 2500));
+  // Carried, but pressed again long after: a new press.
+  keys.released(space, false);
+  EXPECT_FALSE(keys.pressed(space, false, 9000));
+  // Other keys are their own.
+  keys.released(space, false);
+  EXPECT_FALSE(keys.pressed(SDL_SCANCODE_Z, false, 9001));
 }

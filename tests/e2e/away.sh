@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Suspend when away, in a real window manager: while the focus is on another
+# program's window, or the help window is open, the stage stands still under
+# the dimmed 一時停止 / Paused mark, and it goes on when the player is back.
+# The window manager's close button then ends the game with status 0.
+#
+# Usage: away.sh <path-to-zappolo> [<path-to-zappolo-sim>]
+set -u
+zappolo=${1:?usage: away.sh <path-to-zappolo> [<path-to-zappolo-sim>]}
+source "$(dirname "$0")/lib/x_session.sh"
+source "$(dirname "$0")/lib/game.sh"
+
+x_session_start 1280x1024x24 || fail "no X session"
+game_start "$zappolo" --scale 2
+title=$(game_title) || exit 1
+timeout 5 xdotool key space
+game_window "story" >/dev/null || fail "no story"
+sleep 0.5
+timeout 5 xdotool key space  # Skip
+stage=$(game_window "ZAPPOLO") || fail "no stage window"
+sleep 2  # the enemies walk in
+
+# Two looks at the window `seconds` apart; true when nothing on it changed.
+still_for() {
+  shot "$stage" "$X_SESSION_DIR/a.png" && sleep "$1" && shot "$stage" "$X_SESSION_DIR/b.png" &&
+    [ "$(compare -metric AE "$X_SESSION_DIR/a.png" "$X_SESSION_DIR/b.png" null: 2>&1)" = 0 ]
+}
+# The mark's panel: dark blue (0,0,64) in the middle of the stage.
+marked() { shot "$stage" "$X_SESSION_DIR/m.png" && [ "$(colour_at "$X_SESSION_DIR/m.png" 210 190)" = "#000040" ]; }
+unmarked() { ! marked; }
+
+still_for 1 && fail "the stage stands still before anyone went away"
+
+# --- Another program takes the focus. ---------------------------------------
+xmessage -geometry +0+0 "another program" >/dev/null 2>&1 &
+at_exit "x_session_end_process $!"
+other=""
+wait_until 10 bash -c "xdotool search --onlyvisible --class Xmessage >/dev/null" || fail "no other window"
+other=$(xdotool search --onlyvisible --class Xmessage | head -1)
+timeout 5 xdotool windowactivate --sync "$other" || fail "cannot focus the other window"
+wait_until 5 marked || fail "away: no paused mark on the stage"
+still_for 2 || fail "away: the stage moved while the player was in another window"
+[ -n "${ZAPPOLO_E2E_KEEP_AWAY:-}" ] && shot root "$ZAPPOLO_E2E_KEEP_AWAY"
+cp "$X_SESSION_DIR/b.png" "$X_SESSION_DIR/away.png"
+echo "away: the stage stands still under the paused mark"
+
+# --- Back: it goes on, from where it stood. -----------------------------------
+timeout 5 xdotool windowactivate --sync "$stage" || fail "cannot focus the stage again"
+wait_until 5 unmarked || fail "back: the paused mark stayed"
+# The first frame back shows the status line (score, lives, room) as it was
+# when the player left: the dimmed one, brightened again, matches it.
+shot "$stage" "$X_SESSION_DIR/back.png"
+convert "$X_SESSION_DIR/away.png" -crop 560x30+0+0 +repage -evaluate multiply 2 "$X_SESSION_DIR/away-status.png"
+convert "$X_SESSION_DIR/back.png" -crop 560x30+0+0 +repage "$X_SESSION_DIR/back-status.png"
+differ=$(compare -metric AE -fuzz 2% "$X_SESSION_DIR/away-status.png" "$X_SESSION_DIR/back-status.png" null: 2>&1)
+[ "$differ" = 0 ] || fail "back: the status line changed across the time away ($differ pixels)"
+still_for 1 && fail "back: the stage still stands still"
+echo "back: the stage plays on"
+
+# --- The help window suspends too. --------------------------------------------
+timeout 5 xdotool key F1
+wait_until 5 bash -c '[ "$(xdotool getwindowfocus)" != '"$stage"' ]' || fail "help: no help window took the focus"
+help=$(xdotool getwindowfocus)
+# It opens over the stage's middle: moved aside, the mark shows.
+timeout 5 xdotool windowmove "$help" 1000 900
+wait_until 5 marked || fail "help: no paused mark while the help is open"
+still_for 1 || fail "help: the stage moved while the help was open"
+timeout 5 xdotool key Escape
+wait_until 5 unmarked || fail "help closed: the paused mark stayed"
+echo "help: the stage stands still while it is open"
+
+# --- The window manager's close button ends the game with status 0. -----------
+timeout 5 wmctrl -i -c "$stage" || fail "cannot ask the window manager to close the stage"
+for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$game_pid" 2>/dev/null && fail "the game still runs 5 s after its window was closed"
+wait "$game_pid"
+status=$?
+[ "$status" -eq 0 ] || fail "closed by the window manager, the game exited with status $status"
+echo "PASS: away and back, help open, and the close button (status 0)"
