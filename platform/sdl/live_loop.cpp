@@ -91,9 +91,10 @@ class Loop {
     }
     const bool repeat =
         e.type == SDL_KEYDOWN && held_.pressed(e.key.keysym.scancode, e.key.repeat != 0, e.key.timestamp);
-    // SDL lets go of the keys of a window that closed: the player did not.
+    // SDL lets go of the keys of a window that closed: the player may not have.
     if (e.type == SDL_KEYUP)
-      held_.released(e.key.keysym.scancode, SDL_GetWindowFromID(e.key.windowID) != nullptr);
+      held_.released(e.key.keysym.scancode,
+                     SDL_GetWindowFromID(e.key.windowID) != nullptr || !windows_.any_key_down());
     if (help_.handle(e)) return;
     if (const auto input = pads_.handle(e, focus_on_button(), SDL_GetTicks64())) {
       pad_input(*input);

@@ -89,6 +89,10 @@ bool ScreenWindows::follow_window_manager(const SDL_SysWMmsg& msg) {
 
 bool ScreenWindows::minimised() const { return !entries_.empty() && entries_.back().window->minimised(); }
 
+bool ScreenWindows::any_key_down() const {
+  return !entries_.empty() && entries_.back().window->any_key_down();
+}
+
 void ScreenWindows::set_scale(int scale) {
   scale_ = scale;
   for (Entry& e : entries_) {

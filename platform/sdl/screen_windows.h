@@ -46,6 +46,8 @@ class ScreenWindows {
   bool follow_window_manager(const SDL_SysWMmsg& msg);
   // True when the window on view is minimised.
   bool minimised() const;
+  // True while the player holds any key down (false with no window open).
+  bool any_key_down() const;
   // The scale of the windows when not full screen.
   int scale() const { return scale_; }
   void set_scale(int scale);

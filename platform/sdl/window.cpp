@@ -41,6 +41,8 @@ int Window::shown_height() const {
 
 bool Window::minimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
 
+bool Window::any_key_down() const { return live::any_key_down(window_); }
+
 bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void Window::set_fullscreen(bool on) {

@@ -36,6 +36,8 @@ class Window {
   void set_fullscreen(bool on);
   bool fullscreen() const;
   bool minimised() const;
+  // True while the player holds any key down (x11_window.h).
+  bool any_key_down() const;
   // A new size in a window, centred again on the display.
   void resize(int width, int height);
   // For an X event: when the window manager put the window in or out of

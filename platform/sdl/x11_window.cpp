@@ -45,6 +45,17 @@ void mark_as_dialog(SDL_Window* window) {
   XFlush(display);
 }
 
+bool any_key_down(SDL_Window* window) {
+  Display* display = nullptr;
+  ::Window xwindow = 0;
+  if (!x11_window_of(window, display, xwindow)) return false;
+  char keys[32] = {};
+  XQueryKeymap(display, keys);
+  for (char k : keys)
+    if (k != 0) return true;
+  return false;
+}
+
 bool is_key_release(const SDL_SysWMmsg& msg) {
   return msg.subsystem == SDL_SYSWM_X11 && msg.msg.x11.event.type == KeyRelease;
 }

@@ -24,6 +24,10 @@ std::optional<bool> fullscreen_state(const SDL_SysWMmsg& msg, SDL_Window* window
 // for, only the player's own releases come as events.
 bool is_key_release(const SDL_SysWMmsg& msg);
 
+// True while any key of the keyboard is held down, as the X server knows it
+// (asked through `window`'s connection); false where this cannot be told.
+bool any_key_down(SDL_Window* window);
+
 // Asks the window manager to take `window` out of full screen, whoever put it
 // there: SDL asks only when it put it there itself, and not every window
 // manager hears its request for a window that opened full screen.
