@@ -72,8 +72,8 @@ const std::string& PageFrontEnd::replay(std::string_view recording) {
   return answer_;
 }
 
-void PageFrontEnd::key(int code) {
-  game_.rt.key_down(code);
+void PageFrontEnd::key(int code, bool repeat) {
+  game_.rt.key_down(code, repeat);
   settle();
 }
 

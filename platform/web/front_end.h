@@ -38,7 +38,8 @@ class PageFrontEnd {
   const std::string& replay(std::string_view recording);
 
   // --- Called by the page's input events (input.cpp) --------------------------
-  void key(int code);
+  // A key held down repeats: it never presses a button, as on the desktop.
+  void key(int code, bool repeat);
   // Pointer input at a canvas pixel; buttons in the design's bits.
   void pointer_down(int x, int y, int button);
   void pointer_up(int x, int y, int button);

@@ -28,7 +28,7 @@ bool browser_key(const EmscriptenKeyboardEvent& e) {
 
 EM_BOOL on_key(int, const EmscriptenKeyboardEvent* e, void* user) {
   if (browser_key(*e)) return EM_FALSE;
-  front_end_of(user).key(key_code(e->key, e->code));
+  front_end_of(user).key(key_code(e->key, e->code), e->repeat);
   return EM_TRUE;  // no scrolling on arrows or Space, no browser help on F1
 }
 

@@ -161,9 +161,14 @@ try {
   // renderer instead: the backdrop, the actors and the button's frame. The
   // page is hidden first, so no timer moves the story on before the shot.
   await setHidden(true);
-  await page.keyboard.press("Space");
+  // Space held down: the browser's repeats reach the story's focused Skip
+  // button, which must not take them.
+  await page.keyboard.down("Space");
+  for (let i = 0; i < 5; ++i) await page.keyboard.down("Space");
+  await page.keyboard.up("Space");
   let s = await waitFor("Space shows the story", (st) => st.screen === "Form1");
   check(s.screen === "Form1" && s.module.EnemyTop === 4, "Space on the title starts the easy story");
+  check(s.vars.StoryTick === 0, `held Space does not skip the story (StoryTick ${s.vars.StoryTick})`);
   const story = await compareWithShot("key 32\n", scale, true);
   check(story.compared > 0 && story.differing === 0,
         `the story's first frame equals the runner's shot outside its text controls (${story.differing} of ${story.compared} differ)`);
