@@ -220,8 +220,8 @@ try {
   await page.waitForTimeout(600);
   check((await state()).clock === reading.clock, "the game waits while the help is open");
   await page.keyboard.press("Escape");
-  await page.waitForTimeout(300);
-  check(!(await page.locator("#help").isVisible()) && (await state()).clock > reading.clock,
+  s = await waitFor("the game goes on once the help is closed", (st) => st.clock > reading.clock, 3000);
+  check(!(await page.locator("#help").isVisible()) && s.clock > reading.clock,
         "Escape closes the help and the game goes on");
 
   // Every recording fixture replayed in the page ends exactly where the
