@@ -104,7 +104,7 @@ std::unique_ptr<Run> hidden_in_stall() {
     run->driver.ticks(1);
     run->driver.wait(300 + seed * 7);
     run->driver.ticks(20);
-    run->game.rt.key_down(88);  // X: into the stall
+    run->game.rt.key_down(forms::key::x);  // into the stall
     run->driver.ticks(10);
     if (run->game.rt.on_view() == &run->game.form2 && run->game.form2.Act / 2 == 1) return run;
   }

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "assets/catalogue.h"
+#include "core/forms/input_codes.h"
+#include "screens/stage/stage_codes.h"
 #include "support/bot.h"
 #include "support/harness.h"
 
@@ -90,14 +92,14 @@ void check_invariants(Game& g, std::vector<forms::ControlRef>& refs) {
   ASSERT_LE(f.Fade, 100);  // 90 ends a stage clear; a clear and the fade side by side add one step more
   ASSERT_GE(f.ScrollSteps, 0);
   ASSERT_LE(f.ScrollSteps, 10);
-  ASSERT_GE(f.Pose, 0);
-  ASSERT_LE(f.Pose, 13);
+  ASSERT_GE(f.Pose, stage::slot::walk_right_1);
+  ASSERT_LT(f.Pose, stage::slot::count);
   for (int16_t door : f.Door) ASSERT_TRUE(door == 0 || door == 1);
   for (int i = 0; i <= m.EnemyTop; ++i) {
     ASSERT_GE(f.EnemyAct[static_cast<size_t>(i)], 0);
     ASSERT_LE(f.EnemyAct[static_cast<size_t>(i)], 600);  // hit or gone within a few hundred ticks
-    ASSERT_GE(f.EnemyPose[static_cast<size_t>(i)], 0);
-    ASSERT_LE(f.EnemyPose[static_cast<size_t>(i)], 10);
+    ASSERT_GE(f.EnemyPose[static_cast<size_t>(i)], stage::slot::walk_right_1);
+    ASSERT_LE(f.EnemyPose[static_cast<size_t>(i)], stage::slot::nothing);
   }
   for (int16_t dx : f.Dx) ASSERT_LE(std::abs(dx), 4900);
 }
@@ -115,7 +117,8 @@ void poke(Game& g, std::mt19937& rng) {
     case 3:
       return g.rt.click(f, {"Label2"});
     default: {
-      static constexpr int kKeys[] = {37, 39, 39, 90, 88, 65};
+      namespace key = forms::key;
+      static constexpr int kKeys[] = {key::left, key::right, key::right, key::z, key::x, key::a};
       return g.rt.key_down(kKeys[rng() % std::size(kKeys)]);
     }
   }

@@ -9,7 +9,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/forms/input_codes.h"
 #include "screens/game.h"
+#include "screens/stage/stage_codes.h"
 
 namespace bot {
 
@@ -45,13 +47,13 @@ inline std::optional<int> bot_key(Game& g) {
   const float speed = 5.0f * g.m.Stage + 25;
   std::vector<float> centres;  // of the walking enemies, as shown now
   for (int i = 0; i <= g.m.EnemyTop && i < 9; ++i)
-    if (f.EnemyAct[static_cast<size_t>(i)] >= 200)
+    if (f.EnemyAct[static_cast<size_t>(i)] >= stage::kWalking)
       centres.push_back(k.MON[static_cast<size_t>(i)].Left + detail::kManWidth / 2);
   const int act = f.Act;
   if (act <= 3) {  // in a stall: out once nothing can reach him while he steps out
     bool clear = true;
     for (float c : centres) clear = clear && (c < man || c - 3 * speed > man + detail::kManWidth + 60);
-    return act == 3 && clear ? std::optional<int>(88) : std::nullopt;
+    return act == 3 && clear ? std::optional<int>(forms::key::x) : std::nullopt;
   }
   if (act >= 6 && act < 186) return std::nullopt;  // requests are dropped now
   bool in_reach = false, near = false;
@@ -62,9 +64,9 @@ inline std::optional<int> bot_key(Game& g) {
   const int stall = static_cast<int>(std::floor((man + detail::kManWidth / 2) / detail::kStallWidth));
   if (near && detail::lunge_leaves_opening(man, centres, speed) && stall >= 0 && stall < 5 &&
       f.Door[static_cast<size_t>(stall)] == 0)
-    return 88;
-  if (in_reach) return 90;
-  if (f.DirKey != 39) return 39;
+    return forms::key::x;
+  if (in_reach) return forms::key::z;
+  if (f.DirKey != forms::key::right) return forms::key::right;
   return std::nullopt;
 }
 
