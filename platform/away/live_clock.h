@@ -2,8 +2,7 @@
 // steady milliseconds (in a browser, performance.now()), less the time the
 // game spent suspended, so that a suspended game resumes exactly where it
 // stopped and the frame gate sees no gap. The frame gate reads the low 32
-// bits, which wrap about every 49 days just as the original multimedia
-// timer did.
+// bits, which wrap about every 49 days, as the design's timeGetTime does.
 #pragma once
 
 #include <chrono>
