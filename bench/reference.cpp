@@ -7,6 +7,7 @@
 // usage: bench-reference WIDTH HEIGHT
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +31,9 @@ std::vector<uint32_t> make_frame(int w, int h) {
 void present(SDL_Window* window, const std::vector<uint32_t>& frame, int w, int h) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (!surface) return;
-  const auto row_bytes = static_cast<size_t>(w) * sizeof(uint32_t);
+  // A window manager may give a smaller window than asked for: copy no row
+  // past the surface's own width.
+  const auto row_bytes = static_cast<size_t>(std::min(w, surface->w)) * sizeof(uint32_t);
   for (int y = 0; y < h && y < surface->h; ++y)
     std::memcpy(
         static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch),
