@@ -28,9 +28,14 @@ namespace {
 constexpr int kShards = 16;
 constexpr uint64_t kGameTicksMax = 60000;  // a game the bot plays for ever is closed here
 
+// 0 for a value that is no whole number: the test then fails rather than
+// soak nothing and pass.
 uint64_t total_ticks() {
   const char* env = std::getenv("ZAPPOLO_SOAK_TICKS");
-  return env ? std::strtoull(env, nullptr, 10) : 1000000;
+  if (!env) return 1000000;
+  char* end = nullptr;
+  const uint64_t n = std::strtoull(env, &end, 10);
+  return *env >= '0' && *env <= '9' && *end == '\0' ? n : 0;
 }
 
 bool in_catalogue(const forms::Picture* p) {
@@ -182,6 +187,7 @@ class WholeGames : public testing::TestWithParam<int> {};
 TEST_P(WholeGames, KeepTheirInvariantsAfterEveryTick) {
   const int shard = GetParam();
   const uint64_t share = total_ticks() / kShards;
+  ASSERT_GT(share, 0u) << "ZAPPOLO_SOAK_TICKS must be a whole number of at least " << kShards;
   static constexpr double kSkills[] = {0.98, 0.9, 0.5, 0.0};
   uint64_t ticks = 0;
   int games = 0, best = 0;
