@@ -15,9 +15,10 @@ import platform
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
-SCALES = (1, 3, 6)
+SCALES = tuple(int(s) for s in os.environ.get("BENCH_SCALES", "1 3 6").split())
 SAMPLES = 10  # one-second samples per screen
 STARTS = 10
 
@@ -104,16 +105,25 @@ def wait_for(pred, seconds, what):
 
 
 def window_captioned(pid, text):
-    return wait_for(lambda: next((w for w in windows(pid) if caption(w) == text), None), 60,
-                    f"the window {text!r}")
+    try:
+        return wait_for(lambda: next((w for w in windows(pid) if caption(w) == text), None), 60,
+                        f"the window {text!r}")
+    except RuntimeError as e:
+        seen = [caption(w) for w in windows(pid)]
+        raise RuntimeError(f"{e}; the game shows {seen}") from None
+
+
+def focus(pid, screen):
+    wid = window_captioned(pid, CAPTIONS[screen])
+    subprocess.run(["xdotool", "windowactivate", "--sync", wid], capture_output=True)
+    return wid
 
 
 def key(pid, screen, name):
     """Presses a key in the screen's window. xdotool may report an error when
     the press closes the window before the release reaches it: the caller
     waits for the next window instead."""
-    wid = window_captioned(pid, CAPTIONS[screen])
-    subprocess.run(["xdotool", "windowactivate", "--sync", wid], capture_output=True)
+    wid = focus(pid, screen)
     subprocess.run(["xdotool", "key", "--window", wid, name], capture_output=True)
 
 
@@ -132,7 +142,9 @@ def stop(proc):
 
 
 def game_env(scale):
-    return dict(os.environ, ZAPPOLO_SCALE=str(scale))
+    # A settings folder of its own for every start: what one run keeps (a
+    # scale, full screen) must not change the next.
+    return dict(os.environ, ZAPPOLO_SCALE=str(scale), XDG_CONFIG_HOME=tempfile.mkdtemp(dir=os.environ.get("X_SESSION_DIR")))
 
 
 def reference(build, screen, scale):
@@ -143,13 +155,17 @@ def reference(build, screen, scale):
 def live_run(build, scale):
     """The game through all four screens at one scale, a reference beside each."""
     figures = {}
-    game = start([f"{build}/zappolo"], game_env(scale))
+    game = subprocess.Popen([f"{build}/zappolo"], env=game_env(scale), stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL, stderr=open(os.path.join(tempfile.gettempdir(), f"zappolo-bench-game{scale}.err"), "w"))
     try:
         window_captioned(game.pid, CAPTIONS["title"])
 
         def measure(screen):
             ref = reference(build, screen, scale)
             wait_for(lambda: windows(ref.pid), 30, "the reference window")
+            # The new window took the focus, and a game left without it
+            # suspends itself: hand the focus back, as a player would have it.
+            focus(game.pid, screen)
             time.sleep(1)
             got = sample([game.pid, ref.pid])
             figures[screen] = {"game": got[game.pid], "ref": got[ref.pid], "ref_rss": peak_rss_kb(ref.pid)}
