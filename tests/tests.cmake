@@ -91,6 +91,12 @@ add_test(NAME sim.close_anywhere
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/close_anywhere.py $<TARGET_FILE:zappolo-sim>)
 set_tests_properties(sim.close_anywhere PROPERTIES LABELS sim TIMEOUT 300)
 
+# A bad environment: fonts missing, recordings and settings that cannot be used.
+add_test(NAME sim.bad_environment
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/bad_environment.py $<TARGET_FILE:zappolo-sim>
+                 $<TARGET_FILE:zappolo>)
+set_tests_properties(sim.bad_environment PROPERTIES LABELS sim TIMEOUT 300)
+
 add_test(NAME sim.assets_listing
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/check_assets.py $<TARGET_FILE:zappolo-sim>)
 set_tests_properties(sim.assets_listing PROPERTIES LABELS sim)

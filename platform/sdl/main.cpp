@@ -8,12 +8,12 @@
 #include <ctime>
 #include <exception>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <random>
 
 #include "platform/away/live_clock.h"
 #include "platform/record/recorder.h"
+#include "platform/record/recording_file.h"
 #include "platform/sdl/display.h"
 #include "platform/sdl/kept_recordings.h"
 #include "platform/sdl/live_loop.h"
@@ -95,10 +95,9 @@ int play(const live::Options& options, Recording* recording, const std::string* 
 
 // Reads the whole of a recording to replay; false with the reason said.
 bool read_recording(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in && !in.bad()) return true;
-  std::fprintf(stderr, "zappolo: cannot read the recording %s: %s\n", path.c_str(), std::strerror(errno));
+  std::string why;
+  if (record::read_recording_file(path, text, why)) return true;
+  std::fprintf(stderr, "zappolo: cannot read the recording %s: %s\n", path.c_str(), why.c_str());
   return false;
 }
 
@@ -119,6 +118,11 @@ int main(int argc, char** argv) {
   Recording recording;
   if (line.options.record) {
     recording.path = *line.options.record;
+    if (std::string why; !record::may_write_recording(recording.path, why)) {
+      std::fprintf(stderr, "zappolo: cannot write the recording %s: %s\n", recording.path.c_str(),
+                   why.c_str());
+      return 1;
+    }
     recording.out.open(recording.path, std::ios::binary | std::ios::trunc);
     if (!recording.out) {
       std::fprintf(stderr, "zappolo: cannot write the recording %s: %s\n", recording.path.c_str(),

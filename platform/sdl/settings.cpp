@@ -94,8 +94,16 @@ std::string format_settings(const Settings& s) {
 
 Settings load_settings(const std::string& path) {
   if (path.empty()) return {};
+  // A settings file that is there but cannot be read is said once; the game
+  // then plays with the defaults, as with no file at all.
+  const auto unreadable = [&](const char* why) {
+    std::fprintf(stderr, "zappolo: cannot read the settings %s: %s (ignored)\n", path.c_str(), why);
+    return Settings{};
+  };
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return unreadable("it is a directory");
   std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
+  if (!in) return errno == ENOENT ? Settings{} : unreadable(std::strerror(errno));
   std::ostringstream text;
   text << in.rdbuf();
   std::vector<std::string> problems;

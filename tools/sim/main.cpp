@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 
+#include "platform/record/recording_file.h"
 #include "platform/record/replayer.h"
 #include "platform/state/state_line.h"
 #include "tools/sim/assets_listing.h"
@@ -47,17 +47,17 @@ int finish() {
   return 0;
 }
 
-int fail(const char* what, const char* name, int err) {
-  std::fprintf(stderr, "error: %s %s: %s\n", what, sim::printable(name).c_str(), std::strerror(err));
+int fail_because(const char* what, const char* name, const std::string& why) {
+  std::fprintf(stderr, "error: %s %s: %s\n", what, sim::printable(name).c_str(), why.c_str());
   return 2;
 }
 
+int fail(const char* what, const char* name, int err) { return fail_because(what, name, std::strerror(err)); }
+
 // Replays a recording as fast as it goes and prints the state it ends in.
 int replay(const char* path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return fail("cannot open", path, errno);
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return fail("cannot read", path, errno);
+  std::string text, why;
+  if (!record::read_recording_file(path, text, why)) return fail_because("cannot read", path, why);
   record::Replayer replayer(text);
   const auto status = replayer.run();
   if (Game* game = replayer.game()) std::printf("%s\n", state::state_line(*game, replayer.clock()).c_str());
@@ -107,6 +107,8 @@ int main(int argc, char** argv) {
   const char* in_name = script ? script : "standard input";
   std::ofstream recording;
   if (record) {
+    if (std::string why; !record::may_write_recording(record, why))
+      return fail_because("cannot write", record, why);
     recording.open(record, std::ios::binary | std::ios::trunc);
     if (!recording) return fail("cannot write", record, errno);
   }

@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""A bad environment, for the runner and the live game (on SDL's offscreen
+driver, so no display is needed): a font missing, a recording that is a
+directory, a FIFO, missing or malformed, settings that cannot be read. Each
+row gives the exact status and standard error; nothing may hang or crash.
+(No display, shots and standard output have their own tests: e2e/no_display,
+scripts/runner_edges.)
+
+Usage: bad_environment.py ZAPPOLO_SIM ZAPPOLO
+"""
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+SIM, GAME = sys.argv[1], sys.argv[2]
+STILL_PLAYING = "still playing"
+
+
+def run(exe, args, env=None, stdin="", keeps_running=False):
+    """(status, stderr); a game expected to keep playing is stopped after 3 s."""
+    full_env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    full_env.update({"SDL_VIDEODRIVER": "offscreen", **(env or {})})
+    try:
+        r = subprocess.run([exe, *args], input=stdin, capture_output=True, text=True, env=full_env,
+                           timeout=3 if keeps_running else 30)
+        return r.returncode, r.stderr
+    except subprocess.TimeoutExpired as e:
+        err = e.stderr.decode() if isinstance(e.stderr, bytes) else (e.stderr or "")
+        return (STILL_PLAYING if keeps_running else "hung"), err
+
+
+def main():
+    tmp = pathlib.Path(tempfile.mkdtemp(prefix="zappolo-env-"))
+    (tmp / "fonts").mkdir()
+    no_fonts = tmp / "no-fonts.conf"
+    no_fonts.write_text(f'<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n'
+                        f'<fontconfig><dir>{tmp}/fonts</dir><cachedir>{tmp}/cache</cachedir></fontconfig>\n')
+    fifo = tmp / "fifo"
+    os.mkfifo(fifo)
+    bad = tmp / "bad.rec"
+    bad.write_text("not a recording\n")
+    home = tmp / "home"  # settings.ini is a directory there
+    (home / "zappolo" / "settings.ini").mkdir(parents=True)
+    odd = tmp / "odd"  # settings.ini with lines the game cannot take
+    (odd / "zappolo").mkdir(parents=True)
+    (odd / "zappolo" / "settings.ini").write_text("scale = banana\nfullscreen\n")
+    font = "font IPAMincho not found: install the Debian package fonts-ipafont-mincho"
+
+    rows = [
+        ("sim: a shot with no fonts", SIM, [], {"FONTCONFIG_FILE": str(no_fonts)}, f"shot {tmp}/s.png\n",
+         False, 2, f"error: line 1: shot: {font}\n"),
+        ("sim: replay a directory", SIM, ["--replay", str(tmp)], None, "", False, 2,
+         f"error: cannot read {tmp}: Is a directory\n"),
+        ("sim: replay a missing file", SIM, ["--replay", f"{tmp}/none.rec"], None, "", False, 2,
+         f"error: cannot read {tmp}/none.rec: No such file or directory\n"),
+        ("sim: replay a malformed file", SIM, ["--replay", str(bad)], None, "", False, 2,
+         "error: line 1: unknown line not\n"),
+        ("sim: record into a directory", SIM, ["--record", str(tmp)], None, "dump\n", False, 2,
+         f"error: cannot write {tmp}: it is a directory\n"),
+        ("sim: record into a FIFO", SIM, ["--record", str(fifo)], None, "dump\n", False, 2,
+         f"error: cannot write {fifo}: it is not a regular file\n"),
+        ("sim: record into a missing folder", SIM, ["--record", f"{tmp}/none/x.rec"], None, "dump\n", False, 2,
+         f"error: cannot write {tmp}/none/x.rec: No such file or directory\n"),
+        ("game: no fonts", GAME, [], {"FONTCONFIG_FILE": str(no_fonts)}, "", False, 1, f"zappolo: {font}\n"),
+        ("game: replay a directory", GAME, ["--replay", str(tmp)], None, "", False, 2,
+         f"zappolo: cannot read the recording {tmp}: Is a directory\n"),
+        ("game: replay a missing file", GAME, ["--replay", f"{tmp}/none.rec"], None, "", False, 2,
+         f"zappolo: cannot read the recording {tmp}/none.rec: No such file or directory\n"),
+        ("game: record into a directory", GAME, ["--record", str(tmp)], None, "", False, 1,
+         f"zappolo: cannot write the recording {tmp}: it is a directory\n"),
+        ("game: record into a FIFO", GAME, ["--record", str(fifo)], None, "", False, 1,
+         f"zappolo: cannot write the recording {fifo}: it is not a regular file\n"),
+        ("game: settings that are a directory", GAME, [], {"XDG_CONFIG_HOME": str(home)}, "", True, STILL_PLAYING,
+         f"zappolo: cannot read the settings {home}/zappolo/settings.ini: it is a directory (ignored)\n"),
+        ("game: malformed settings", GAME, [], {"XDG_CONFIG_HOME": str(odd)}, "", True, STILL_PLAYING,
+         f"zappolo: {odd}/zappolo/settings.ini: line 1: scale must be auto or a whole number from 1 to 16 "
+         f"(ignored)\nzappolo: {odd}/zappolo/settings.ini: line 2: expected name = value (ignored)\n"),
+    ]
+    failures = []
+    for name, exe, args, env, stdin, keeps, status, stderr in rows:
+        got = run(exe, args, env, stdin, keeps)
+        if got != (status, stderr):
+            failures.append(f"{name}: got {got!r}, expected {(status, stderr)!r}")
+    if failures:
+        print("bad environment: FAILED")
+        for f in failures:
+            print("  " + f)
+        sys.exit(1)
+    print(f"bad environment: ok ({len(rows)} cases)")
+
+
+if __name__ == "__main__":
+    main()
