@@ -31,6 +31,9 @@ constexpr uint64_t kTicksCap = 30;     // gated ticks per ticks
 constexpr uint64_t kTickMs = 55;       // what a gated tick costs the budget, about
 constexpr uint64_t kBudgetMs = 10000;  // game time per input
 constexpr int kPrepareTicks = 600;     // enough to reach any prepared state
+// A shot costs more than seconds of play (the PNG is packed at level 9), and
+// inputs of five shots passed the one-second limit on a loaded machine.
+constexpr int kShotsMax = 2;
 
 std::FILE* g_sink = nullptr;                     // dumps go nowhere
 std::unique_ptr<render::TextRasterizer> g_text;  // one font set for every input
@@ -44,9 +47,10 @@ std::vector<std::string> words_of(const std::string& line) {
   return out;
 }
 
-// The line as played: time bounded, shots sent to the scratch file. Returns
-// the game time the line may take from the budget.
-uint64_t bounded(std::string& line) {
+// The line as played: time bounded, shots sent to the scratch file, shots
+// past the first kShotsMax left out. Returns the game time the line may take
+// from the budget.
+uint64_t bounded(std::string& line, int& shots) {
   const auto w = words_of(line);
   if (w.size() == 2 && (w[0] == "wait" || w[0] == "ticks")) {
     const auto n = sim::whole(w[1], 2147483647);
@@ -56,6 +60,10 @@ uint64_t bounded(std::string& line) {
     return w[0] == "wait" ? v : v * kTickMs;
   }
   if (!w.empty() && w[0] == "shot" && (w.size() == 2 || w.size() == 3)) {
+    if (++shots > kShotsMax) {
+      line.clear();
+      return 0;
+    }
     std::string scale = w.size() == 3 ? w[2] : "";
     if (const auto s = sim::whole(scale, 16); s && *s >= 1) scale = std::to_string(1 + (*s - 1) % 2);
     line = "shot " + g_shot_path + (scale.empty() ? "" : " " + scale);
@@ -138,9 +146,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::FILE* in = fmemopen(const_cast<uint8_t*>(data + 2), size - 2, "r");
   if (!in) return 0;
   uint64_t spent = 0;
+  int shots = 0;
   std::string line, error;
   while (spent <= kBudgetMs && sim::read_line(in, line) == sim::LineRead::line) {
-    spent += bounded(line);
+    spent += bounded(line, shots);
     if (!session.run_line(line, error)) break;
   }
   std::fclose(in);
