@@ -176,7 +176,10 @@ def live_run(build, scale):
         key(game.pid, "title", "space")  # the easy start
         window_captioned(game.pid, CAPTIONS["story"])
         measure("story")
-        key(game.pid, "story", "space")  # Skip
+        # On a slow machine the story can run to its end while it is measured:
+        # skip only a story still on view.
+        if any(caption(w) == CAPTIONS["story"] for w in windows(game.pid)):
+            key(game.pid, "story", "space")  # Skip
         window_captioned(game.pid, CAPTIONS["stage"])
         time.sleep(1)  # past the opening scroll: enemies walk in
         measure("stage")
