@@ -68,6 +68,17 @@ Replayer::Progress Replayer::diverge(const std::string& expected, const std::str
   return fail(Progress::diverged, "expected " + expected + ", got " + got);
 }
 
+int exit_status(Replayer::Progress progress) {
+  switch (progress) {
+    case Replayer::Progress::diverged:
+      return 3;
+    case Replayer::Progress::malformed:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
 Replayer::Progress Replayer::run() {
   while (step() == Progress::running) {
   }

@@ -94,4 +94,8 @@ class Replayer {
   std::optional<uint32_t> end_clock_;
 };
 
+// The exit status both front ends give a replay that stopped so: 3 when it
+// parted from its recording, 2 for a file it could not take, 0 otherwise.
+int exit_status(Replayer::Progress progress);
+
 }  // namespace record

@@ -118,14 +118,7 @@ int replay(std::string_view recording, render::TextRasterizer& text, std::option
     status = ReplayLoop(replayer, *game, text, scale.scale).run();
   }
   if (!replayer.report().empty()) std::fprintf(stderr, "%s\n", replayer.report().c_str());
-  switch (status) {
-    case Progress::diverged:
-      return 3;
-    case Progress::malformed:
-      return 2;
-    default:
-      return 0;
-  }
+  return record::exit_status(status);
 }
 
 }  // namespace live

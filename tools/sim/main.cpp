@@ -63,14 +63,7 @@ int replay(const char* path) {
   if (Game* game = replayer.game()) std::printf("%s\n", state::state_line(*game, replayer.clock()).c_str());
   if (const int written = finish()) return written;
   if (!replayer.report().empty()) std::fprintf(stderr, "%s\n", sim::printable(replayer.report()).c_str());
-  switch (status) {
-    case record::Replayer::Progress::finished:
-      return 0;
-    case record::Replayer::Progress::diverged:
-      return 3;
-    default:
-      return 2;
-  }
+  return record::exit_status(status);
 }
 
 }  // namespace
