@@ -1,7 +1,7 @@
-// The page in Debian's Chromium, headless, driven by playwright-core (which
-// downloads no browser here: it is pointed at the installed one).
+// The page in one of Debian's browsers, headless (browsers.mjs says how
+// each is driven; neither downloads a browser).
 //
-//   node page_test.mjs PAGE_DIR ZAPPOLO_SIM
+//   node page_test.mjs chromium|firefox PAGE_DIR ZAPPOLO_SIM
 //
 // Proves: the bundle is whole and within its size budget; the first frame
 // comes in time; the canvas is the runner's size at the page's scale, and
@@ -18,9 +18,9 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
-import { chromium } from "playwright-core";
+import { browsers } from "./browsers.mjs";
 
-const [pageDir, sim] = process.argv.slice(2);
+const [browserName, pageDir, sim] = process.argv.slice(2);
 const kBudgetBytes = 1.5 * 1024 * 1024;  // the whole page, compressed
 const kFirstFrameMs = 1000;
 const kTwipsPerPixel = 15;
@@ -50,47 +50,56 @@ console.log(`bundle: ${files.length} files, ${compressed} bytes gzipped`);
 check(compressed < kBudgetBytes, `the page is under 1.5 MB compressed (${(compressed / 1048576).toFixed(2)} MB)`);
 
 // --- A local server on a free port ----------------------------------------------
-const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", pageDir],
-                     { stdio: ["ignore", "pipe", "inherit"] });
-const port = await new Promise((resolve, reject) => {
-  let seen = "";
-  server.stdout.on("data", (d) => {
-    seen += d;
-    const m = /port (\d+)/.exec(seen);
-    if (m) resolve(Number(m[1]));
+async function serve(dir) {
+  const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", dir],
+                       { stdio: ["ignore", "pipe", "ignore"] });
+  const port = await new Promise((resolve, reject) => {
+    let seen = "";
+    server.stdout.on("data", (d) => {
+      seen += d;
+      const m = /port (\d+)/.exec(seen);
+      if (m) resolve(Number(m[1]));
+    });
+    server.on("exit", () => reject(new Error("the server did not start")));
   });
-  server.on("exit", () => reject(new Error("the server did not start")));
-});
-const url = `http://127.0.0.1:${port}/`;
+  return { url: `http://127.0.0.1:${port}/`, stop: () => server.kill() };
+}
+const server = await serve(pageDir);
+const url = server.url;
 
 // --- The browser ---------------------------------------------------------------------
-const executablePath = process.env.CHROMIUM || execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
-const root = process.getuid?.() === 0;
-const browser = await chromium.launch({
-  executablePath,
-  chromiumSandbox: !root,  // Chromium will not start as root with its sandbox
-  args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-         "--disable-component-update", "--disable-sync"],
-});
-const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, deviceScaleFactor: 1 });
-const page = await context.newPage();
+const browser = await browsers[browserName]();
+console.log(`browser: ${browserName} ${browser.version}`);
+const page = await browser.openPage({ width: 1280, height: 900 });
 page.on("pageerror", (e) => check(false, `no error in the page: ${e.message}`));
-const state = () => page.evaluate(() => window.zappolo.state());
-async function waitFor(what, pred, ms = 20000) {
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// What the tests read of an element, asked of the page itself so that both
+// drivers answer alike.
+const element = (page, selector) => page.evaluate((selector) => {
+  const e = document.querySelector(selector);
+  const r = e.getBoundingClientRect();
+  return { x: r.x, y: r.y, text: e.textContent,
+           visible: e.getClientRects().length > 0 && getComputedStyle(e).visibility !== "hidden" };
+}, selector);
+// Polls the page until pred(answer) holds or ms have passed; the last answer.
+async function poll(page, ask, pred, ms) {
   const until = Date.now() + ms;
   for (;;) {
-    const s = await state();
-    if (pred(s)) return s;
-    if (Date.now() > until) {
-      check(false, `${what} (last state: ${JSON.stringify(s).slice(0, 400)})`);
-      return s;
-    }
-    await page.waitForTimeout(50);
+    const answer = await page.evaluate(ask).catch(() => null);
+    if (pred(answer) || Date.now() > until) return answer;
+    await sleep(50);
   }
+}
+const started = (page, ms = 10000) => poll(page, () => window.zappolo?.firstFrameMs ?? null, (t) => t !== null, ms);
+const state = () => page.evaluate(() => window.zappolo.state());
+async function waitFor(what, pred, ms = 20000) {
+  const s = await poll(page, () => window.zappolo.state(), pred, ms);
+  if (!pred(s)) check(false, `${what} (last state: ${JSON.stringify(s).slice(0, 400)})`);
+  return s;
 }
 // Where a control of the screen on view lies on the page, in CSS pixels.
 async function onPage(control) {
-  const box = await page.locator("#screen").boundingBox();
+  const box = await element(page, "#screen");
   const scale = await page.evaluate(() => window.zappolo.scale());
   const px = (twips) => Math.floor(twips / kTwipsPerPixel) * scale;
   return { x: box.x + px(control.left) + px(control.width) / 2, y: box.y + px(control.top) + px(control.height) / 2 };
@@ -146,8 +155,7 @@ async function compareWithShot(commands, scale, reveal = false) {
 
 try {
   await page.goto(url);
-  await page.waitForFunction(() => window.zappolo && window.zappolo.firstFrameMs !== null, null, { timeout: 10000 });
-  const firstFrame = await page.evaluate(() => window.zappolo.firstFrameMs);
+  const firstFrame = await started(page);
   console.log(`first frame after ${firstFrame.toFixed(0)} ms`);
   check(firstFrame < kFirstFrameMs, "the first frame is drawn within 1 s of navigation");
 
@@ -163,9 +171,9 @@ try {
   await setHidden(true);
   // Space held down: the browser's repeats reach the story's focused Skip
   // button, which must not take them.
-  await page.keyboard.down("Space");
-  for (let i = 0; i < 5; ++i) await page.keyboard.down("Space");
-  await page.keyboard.up("Space");
+  await page.keyboard.down(" ");
+  for (let i = 0; i < 5; ++i) await page.keyboard.down(" ");
+  await page.keyboard.up(" ");
   let s = await waitFor("Space shows the story", (st) => st.screen === "Form1");
   check(s.screen === "Form1" && s.module.EnemyTop === 4, "Space on the title starts the easy story");
   check(s.vars.StoryTick === 0, `held Space does not skip the story (StoryTick ${s.vars.StoryTick})`);
@@ -179,7 +187,7 @@ try {
   s = await waitFor("Skip leads to the stage after the blinds", (st) => st.screen === "Form2");
   check(s.screen === "Form2", "a click on Skip reaches the stage after the blinds");
   s = await waitFor("the opening scroll ends", (st) => st.module.Room >= 1 && st.controls.Timer1.enabled);
-  check(await page.locator("#caption").textContent() !== "", "the title bar shows the stage's caption");
+  check((await element(page, "#caption")).text !== "", "the title bar shows the stage's caption");
 
   // Walking right.
   const before = s.controls.MY0.left;
@@ -203,7 +211,7 @@ try {
   const dimmed = await brightness();
   check(dimmed < 0.8 * lit, `a hidden page shows the stage dimmed under the paused mark (${lit.toFixed(0)} -> ${dimmed.toFixed(0)})`);
   const away = await state();
-  await page.waitForTimeout(1200);
+  await sleep(1200);
   const stillAway = await state();
   check(JSON.stringify(stillAway) === JSON.stringify(away), "nothing moves, not even the clock, while the page is hidden");
   await setHidden(false);
@@ -215,13 +223,13 @@ try {
 
   // The help stands the game still until it is closed, as on the desktop.
   await page.keyboard.press("F1");
-  check(await page.locator("#help").isVisible(), "F1 opens the help dialog");
+  check((await element(page, "#help")).visible, "F1 opens the help dialog");
   const reading = await state();
-  await page.waitForTimeout(600);
+  await sleep(600);
   check((await state()).clock === reading.clock, "the game waits while the help is open");
   await page.keyboard.press("Escape");
   s = await waitFor("the game goes on once the help is closed", (st) => st.clock > reading.clock, 3000);
-  check(!(await page.locator("#help").isVisible()) && s.clock > reading.clock,
+  check(!(await element(page, "#help")).visible && s.clock > reading.clock,
         "Escape closes the help and the game goes on");
 
   // Every recording fixture replayed in the page ends exactly where the
@@ -245,14 +253,14 @@ try {
   // The close button ends the game as closing the window does.
   await page.click("#close-button");
   s = await waitFor("the close button ends the game", (st) => st.ended);
-  check(s.ended && await page.locator("#ended").isVisible(), "the close button ends the game and the page says so");
-  check(await page.locator("#again-button").isVisible(), "the page offers to play again");
+  check(s.ended && (await element(page, "#ended")).visible, "the close button ends the game and the page says so");
+  check((await element(page, "#again-button")).visible, "the page offers to play again");
 
   // A HiDPI screen: one canvas pixel to a device pixel, so the scale counts
   // device pixels, and a click still lands on the button under it.
-  const hidpi = await (await browser.newContext({ viewport: { width: 800, height: 600 }, deviceScaleFactor: 2 })).newPage();
+  const hidpi = await browser.openPage({ width: 800, height: 600, ratio: 2 });
   await hidpi.goto(url);
-  await hidpi.waitForFunction(() => window.zappolo && window.zappolo.firstFrameMs !== null);
+  await started(hidpi);
   const look = await hidpi.evaluate(() => {
     const c = document.getElementById("screen");
     return { scale: window.zappolo.scale(), width: c.width, css: c.getBoundingClientRect().width, state: window.zappolo.state() };
@@ -260,16 +268,15 @@ try {
   check(look.width === 2 * look.css && look.scale >= 4,
         `at a device pixel ratio of 2 the canvas has a pixel per device pixel (scale ${look.scale}, ${look.width} px in ${look.css} CSS px)`);
   const hard = look.state.controls["Command1(1)"];
-  const box2 = await hidpi.locator("#screen").boundingBox();
+  const box2 = await element(hidpi, "#screen");
   const css = (t) => (Math.floor(t / kTwipsPerPixel) * look.scale) / 2;
   await hidpi.mouse.click(box2.x + css(hard.left) + css(hard.width) / 2, box2.y + css(hard.top) + css(hard.height) / 2);
-  await hidpi.waitForFunction(() => window.zappolo.state().screen === "Form1", null, { timeout: 5000 }).catch(() => {});
-  const picked = await hidpi.evaluate(() => window.zappolo.state());
+  const picked = await poll(hidpi, () => window.zappolo.state(), (st) => st.screen === "Form1", 5000);
   check(picked.screen === "Form1" && picked.module.EnemyTop === 8, "at that ratio a click on the hard button starts the hard story");
 } catch (e) {
   check(false, `the page test ran to its end: ${e.stack}`);
 } finally {
   await browser.close();
-  server.kill();
+  server.stop();
 }
 process.exit(failures ? 1 : 0);

@@ -1,11 +1,13 @@
-# The page in Debian's Chromium: `make web` puts the page in ZAPPOLO_WEB_PAGE
-# first (make test does), and playwright-core comes from npm as the lock file
-# pins it, with no browser of its own.
+# The page in Debian's Chromium and Firefox: `make web` puts the page in
+# ZAPPOLO_WEB_PAGE first (make test does), and the drivers come from npm as
+# the lock file pins them, with no browser of their own.
 set(ZAPPOLO_WEB_PAGE "" CACHE PATH "The page that make web put together; empty: no page tests")
 if(ZAPPOLO_WEB_PAGE)
   add_test(NAME web.npm COMMAND npm ci --no-audit --no-fund --prefix ${CMAKE_SOURCE_DIR}/tests/web)
   set_tests_properties(web.npm PROPERTIES LABELS web FIXTURES_SETUP web_npm TIMEOUT 300)
-  add_test(NAME web.page COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/page_test.mjs ${ZAPPOLO_WEB_PAGE}
-                                 $<TARGET_FILE:zappolo-sim>)
-  set_tests_properties(web.page PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 300)
+  foreach(browser chromium firefox)
+    add_test(NAME web.page.${browser} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/page_test.mjs ${browser}
+                                              ${ZAPPOLO_WEB_PAGE} $<TARGET_FILE:zappolo-sim>)
+    set_tests_properties(web.page.${browser} PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 300)
+  endforeach()
 endif()

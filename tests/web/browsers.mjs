@@ -1,0 +1,47 @@
+// The two browsers the page is tested in, both Debian's own and headless,
+// with no browser downloaded: Chromium driven by playwright-core, Firefox
+// ESR by puppeteer-core over WebDriver BiDi (playwright cannot drive a stock
+// Firefox). Each opens pages that answer the same calls the tests make:
+// goto, evaluate with one argument, keyboard.down/up/press, mouse.click,
+// click(selector) and on("pageerror").
+import { execFileSync } from "node:child_process";
+
+const installed = (name) => execFileSync("sh", ["-c", `command -v ${name}`]).toString().trim();
+
+async function chromium() {
+  const { chromium } = await import("playwright-core");
+  const browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM || installed("chromium"),
+    chromiumSandbox: process.getuid?.() !== 0,  // Chromium will not start as root with its sandbox
+    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync"],
+  });
+  return {
+    version: browser.version(),
+    async openPage({ width, height, ratio = 1 }) {
+      const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: ratio });
+      return context.newPage();
+    },
+    close: () => browser.close(),
+  };
+}
+
+async function firefox() {
+  const { default: puppeteer } = await import("puppeteer-core");
+  const browser = await puppeteer.launch({
+    browser: "firefox",
+    executablePath: process.env.FIREFOX || installed("firefox-esr"),
+    headless: true,
+  });
+  return {
+    version: await browser.version(),
+    async openPage({ width, height, ratio = 1 }) {
+      const page = await browser.newPage();
+      await page.setViewport({ width, height, deviceScaleFactor: ratio });
+      return page;
+    },
+    close: () => browser.close(),
+  };
+}
+
+export const browsers = { chromium, firefox };
