@@ -12,7 +12,8 @@
 // the game and resumes it exactly; the close button ends the game; on a
 // HiDPI screen the canvas keeps a pixel per device pixel and clicks land;
 // every recording in tests/recordings replayed in the page ends in the same
-// state as zappolo-sim --replay of the same file.
+// state as zappolo-sim --replay of the same file; a file of the page that
+// does not come is named in one line in place of "Loading…".
 import { execFileSync, spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
@@ -273,6 +274,31 @@ try {
   await hidpi.mouse.click(box2.x + css(hard.left) + css(hard.width) / 2, box2.y + css(hard.top) + css(hard.height) / 2);
   const picked = await poll(hidpi, () => window.zappolo.state(), (st) => st.screen === "Form1", 5000);
   check(picked.screen === "Form1" && picked.module.EnemyTop === 8, "at that ratio a click on the hard button starts the hard story");
+
+  // A file of the page that does not come: the page names it in one line,
+  // in both its languages, in place of "Loading…" for ever.
+  const broken = fs.mkdtempSync(path.join(os.tmpdir(), "zappolo-web-broken-"));
+  const missing = ["fonts/fonts.json", `fonts/${fontListing[0].file}`, "zappolo.js", "zappolo.wasm"];
+  missing.forEach((file, i) => {
+    const dir = path.join(broken, String(i));
+    fs.cpSync(pageDir, dir, { recursive: true, filter: (f) => !path.relative(pageDir, f).startsWith("cmake") });
+    fs.rmSync(path.join(dir, file));
+  });
+  const brokenServer = await serve(broken);
+  try {
+    const lost = await browser.openPage({ width: 800, height: 600 });
+    for (const [i, file] of missing.entries()) {
+      await lost.goto(`${brokenServer.url}${i}/`);
+      const said = await poll(lost, () => document.getElementById("loading").textContent, (t) => !t.includes("…"), 10000);
+      const line = await element(lost, "#loading");
+      check(line.visible && said === `${file} を読み込めませんでした。 / Could not load ${file}.` &&
+            !(await element(lost, "#window")).visible,
+            `without ${file} the page says so in one line (${JSON.stringify(said)})`);
+    }
+  } finally {
+    brokenServer.stop();
+    fs.rmSync(broken, { recursive: true });
+  }
 } catch (e) {
   check(false, `the page test ran to its end: ${e.stack}`);
 } finally {

@@ -124,17 +124,34 @@
     },
   };
 
+  // Every file the page fetches goes through need(), so that one that does
+  // not come is named in one line instead of "Loading…" staying for ever.
+  class Missing extends Error {}
+  const need = (file, promise) => promise.catch((e) => {
+    console.error(e);
+    throw new Missing(file);
+  });
+  const fetchJson = (file) =>
+    need(file, fetch(file).then((r) => (r.ok ? r.json() : Promise.reject(new Error(`${file}: HTTP ${r.status}`)))));
+
   async function loadFonts() {
-    const listing = await (await fetch("fonts/fonts.json")).json();
+    const listing = await fetchJson("fonts/fonts.json");
     await Promise.all(listing.map(async ({ family, file }) => {
       const face = new FontFace(family, `url(fonts/${file})`);
-      document.fonts.add(await face.load());
+      document.fonts.add(await need(`fonts/${file}`, face.load()));
     }));
   }
 
-  loadFonts().then(() => {
+  function startGame() {
+    if (typeof createZappolo !== "function") throw new Missing("zappolo.js");
     // The module's own object: its exports land on it before main runs.
     game = { page, zpTextContext: new OffscreenCanvas(1, 1).getContext("2d", { willReadFrequently: true }) };
-    return createZappolo(game);
+    return need("zappolo.wasm", createZappolo(game));
+  }
+
+  loadFonts().then(startGame).catch((e) => {
+    const file = e instanceof Missing ? e.message : String(e);
+    box.hidden = true;
+    $("loading").textContent = `${file} を読み込めませんでした。 / Could not load ${file}.`;
   });
 })();
