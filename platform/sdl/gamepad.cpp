@@ -6,19 +6,41 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/forms/input_codes.h"
-
 namespace live {
 
 namespace {
-// How far the stick must lean to count as a push, and how far back before
-// it can push again (so that a stick held near the edge does not flutter).
-constexpr int kStickPush = 16000, kStickRest = 8000;
+// SDL's buttons and axes as the rules name them; nullopt for the others.
+// Compared as plain numbers: SDL may report buttons newer than its enum.
+std::optional<pad::Button> button_of(int sdl_button) {
+  switch (sdl_button) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return pad::Button::a;
+    case SDL_CONTROLLER_BUTTON_B:
+      return pad::Button::b;
+    case SDL_CONTROLLER_BUTTON_START:
+      return pad::Button::start;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return pad::Button::dpad_up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return pad::Button::dpad_down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return pad::Button::dpad_left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return pad::Button::dpad_right;
+    default:
+      return std::nullopt;
+  }
+}
 
-int lean(int value, int was) {
-  if (value >= kStickPush) return 1;
-  if (value <= -kStickPush) return -1;
-  return (value < kStickRest && value > -kStickRest) ? 0 : was;
+std::optional<pad::Axis> axis_of(int sdl_axis) {
+  switch (sdl_axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX:
+      return pad::Axis::left_x;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+      return pad::Axis::left_y;
+    default:
+      return std::nullopt;
+  }
 }
 }  // namespace
 
@@ -35,30 +57,7 @@ KeyRepeat keyboard_repeat() {
   return out;
 }
 
-std::optional<int> key_for_button(int sdl_button) {
-  // Compared as a plain number: SDL may report buttons newer than its enum.
-  switch (sdl_button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-      return forms::key::left;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-      return forms::key::right;
-    // Up and down are "any other key" on the stage: they stop the walk.
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-      return forms::key::up;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-      return forms::key::down;
-    case SDL_CONTROLLER_BUTTON_A:
-      return forms::key::z;
-    case SDL_CONTROLLER_BUTTON_B:
-      return forms::key::x;
-    case SDL_CONTROLLER_BUTTON_START:
-      return forms::key::a;
-    default:
-      return std::nullopt;
-  }
-}
-
-Gamepads::Gamepads(KeyRepeat repeat) : rate_(repeat) { SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0"); }
+Gamepads::Gamepads(KeyRepeat repeat) : rules_(repeat) { SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0"); }
 
 void Gamepads::start() {
   if (started_) return;
@@ -76,8 +75,8 @@ int Gamepads::wait_limit_ms(uint64_t now) const {
   // 10 ms keeps a button press within a fifth of a game step; with no pad,
   // a plugged-in one is looked for as often as SDL itself would.
   int limit = pads_.empty() ? 3000 : 10;
-  if (next_repeat_)
-    limit = std::min<int>(limit, *next_repeat_ > now ? static_cast<int>(*next_repeat_ - now) : 0);
+  if (const auto due = rules_.next_repeat())
+    limit = std::min<int>(limit, *due > now ? static_cast<int>(*due - now) : 0);
   return limit;
 }
 
@@ -90,56 +89,22 @@ std::optional<PadInput> Gamepads::handle(const SDL_Event& e, bool focus_on_butto
       std::erase_if(pads_, [&](const auto& pad) {
         return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad.get())) == e.cdevice.which;
       });
-      if (pads_.empty()) next_repeat_.reset();
+      if (pads_.empty()) rules_.stop_repeat();
       return std::nullopt;
     default:
-      return focus_on_button ? menu_input(e) : stage_input(e, now);
+      break;
   }
-}
-
-std::optional<PadInput> Gamepads::menu_input(const SDL_Event& e) {
-  next_repeat_.reset();
-  using Kind = PadInput::Kind;
-  if (e.type == SDL_CONTROLLERBUTTONDOWN) {
-    switch (e.cbutton.button) {
-      case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-      case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-        return PadInput{Kind::focus_next};
-      case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-      case SDL_CONTROLLER_BUTTON_DPAD_UP:
-        return PadInput{Kind::focus_previous};
-      case SDL_CONTROLLER_BUTTON_A:
-      case SDL_CONTROLLER_BUTTON_START:
-        return PadInput{Kind::key, forms::key::space};
-      default:
-        return std::nullopt;
-    }
-  }
-  if (e.type == SDL_CONTROLLERAXISMOTION &&
-      (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)) {
-    int& was = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? stick_x_ : stick_y_;
-    const int now = lean(e.caxis.value, was);
-    const bool pushed = now != 0 && now != was;
-    was = now;
-    if (pushed) return PadInput{now > 0 ? Kind::focus_next : Kind::focus_previous};
+  // A held A repeats on the stage alone.
+  if (focus_on_button) rules_.stop_repeat();
+  if (e.type == SDL_CONTROLLERBUTTONDOWN || e.type == SDL_CONTROLLERBUTTONUP) {
+    if (const auto b = button_of(e.cbutton.button))
+      return rules_.button(*b, e.type == SDL_CONTROLLERBUTTONDOWN, focus_on_button, now);
+  } else if (e.type == SDL_CONTROLLERAXISMOTION) {
+    if (const auto a = axis_of(e.caxis.axis)) return rules_.axis(*a, e.caxis.value, focus_on_button);
   }
   return std::nullopt;
 }
 
-std::optional<PadInput> Gamepads::stage_input(const SDL_Event& e, uint64_t now) {
-  if (e.type == SDL_CONTROLLERBUTTONUP && e.cbutton.button == SDL_CONTROLLER_BUTTON_A) next_repeat_.reset();
-  if (e.type != SDL_CONTROLLERBUTTONDOWN) return std::nullopt;
-  const auto key = key_for_button(e.cbutton.button);
-  if (!key) return std::nullopt;
-  // A held A lunges again and again, as a held Z does.
-  if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) next_repeat_ = now + static_cast<uint64_t>(rate_.delay_ms);
-  return PadInput{PadInput::Kind::key, *key};
-}
-
-std::optional<PadInput> Gamepads::take_repeat(uint64_t now) {
-  if (!next_repeat_ || *next_repeat_ > now) return std::nullopt;
-  next_repeat_ = now + static_cast<uint64_t>(rate_.interval_ms);
-  return PadInput{PadInput::Kind::key, forms::key::z, true};
-}
+std::optional<PadInput> Gamepads::take_repeat(uint64_t now) { return rules_.take_repeat(now); }
 
 }  // namespace live

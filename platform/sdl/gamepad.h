@@ -1,8 +1,5 @@
-// Game controllers: on the stage a second keyboard (the d-pad walks, A
-// lunges and, held, lunges again at the keyboard's repeat rate, B steps into
-// or out of a stall, Start pauses); on a screen whose button holds the focus
-// (title, story, result) the d-pad and left stick move the focus and A or
-// Start presses the button. Pads may come and go while the game runs. The
+// Game controllers through SDL: pads come and go while the game runs, and
+// what their buttons and stick mean is pad::PadRules' (platform/pad). The
 // live loop hands every event here first.
 //
 // SDL left to itself polls every millisecond while any joystick is plugged
@@ -19,21 +16,12 @@
 #include <optional>
 #include <vector>
 
+#include "platform/pad/pad_rules.h"
+
 namespace live {
 
-// What a pad's button or stick asks of the game.
-struct PadInput {
-  enum class Kind { key, focus_next, focus_previous } kind = Kind::key;
-  int key = 0;          // for Kind::key: the key code it stands for
-  bool repeat = false;  // a held button repeating, as a held key does
-  bool operator==(const PadInput&) const = default;
-};
-
-// How a held key repeats: the first repeat after `delay_ms`, then one every
-// `interval_ms`.
-struct KeyRepeat {
-  int delay_ms = 660, interval_ms = 40;  // the X server's own defaults
-};
+using pad::KeyRepeat;
+using pad::PadInput;
 
 // The keyboard's repeat rate as the window system has it; the defaults when
 // it does not say.
@@ -66,21 +54,12 @@ class Gamepads {
   int wait_limit_ms(uint64_t now) const;
 
  private:
-  std::optional<PadInput> menu_input(const SDL_Event& e);
-  std::optional<PadInput> stage_input(const SDL_Event& e, uint64_t now);
-
   struct Closer {
     void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
   };
   std::vector<std::unique_ptr<SDL_GameController, Closer>> pads_;
-  KeyRepeat rate_;
-  std::optional<uint64_t> next_repeat_;  // while A is held on the stage
-  int stick_x_ = 0, stick_y_ = 0;        // where the left stick points: -1, 0 or 1
+  pad::PadRules rules_;
   bool started_ = false;
 };
-
-// The key a controller button stands for on the stage; nullopt for buttons
-// without one.
-std::optional<int> key_for_button(int sdl_button);
 
 }  // namespace live
