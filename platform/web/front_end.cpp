@@ -77,6 +77,20 @@ void PageFrontEnd::key(int code, bool repeat) {
   settle();
 }
 
+void PageFrontEnd::pad_input(const pad::PadInput& input) {
+  if (clock_.paused()) return;
+  if (input.kind == pad::PadInput::Kind::key)
+    game_.rt.key_down(input.key, input.repeat);
+  else
+    game_.rt.focus_step(input.kind == pad::PadInput::Kind::focus_previous);
+  settle();
+}
+
+bool PageFrontEnd::focus_on_button() const {
+  const forms::Screen* s = game_.rt.on_view();
+  return s && s->focus();
+}
+
 // The renderer's one pixel rule read backwards, as on the desktop.
 float PageFrontEnd::twips(int pixels) const { return render::to_twips(pixels, scale_); }
 

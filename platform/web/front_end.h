@@ -13,6 +13,7 @@
 #include "core/render/frame.h"
 #include "core/render/text.h"
 #include "platform/away/live_clock.h"
+#include "platform/pad/pad_rules.h"
 #include "screens/game.h"
 
 namespace web {
@@ -44,6 +45,11 @@ class PageFrontEnd {
   void pointer_down(int x, int y, int button);
   void pointer_up(int x, int y, int button);
   void pointer_move(int x, int y, int buttons);
+  // A game pad's button or stick (gamepad.cpp); nothing while the game
+  // stands still, when the keyboard is the help dialog's.
+  void pad_input(const pad::PadInput& input);
+  // The screen on view has a button holding the focus: a pad moves it.
+  bool focus_on_button() const;
   // The player left the page or came back to it.
   void set_away(bool away);
   // F1 or the title bar's help button: the dialog opens, the game waits.

@@ -7,6 +7,7 @@
 
 #include "platform/away/live_clock.h"
 #include "platform/web/front_end.h"
+#include "platform/web/gamepad.h"
 #include "platform/web/page_text.h"
 
 namespace {
@@ -17,6 +18,7 @@ struct PageGame {
   std::unique_ptr<render::TextRasterizer> text = web::open_page_text();
   Game game{clock, std::random_device{}()};
   web::PageFrontEnd front_end{game, clock, *text};
+  web::PagePads pads{front_end};
 };
 
 }  // namespace
@@ -38,5 +40,6 @@ int main() {
   // never torn down (closing the tab ends it).
   auto* page_game = new PageGame();
   page_game->front_end.start();
+  page_game->pads.start();
   return 0;
 }

@@ -9,7 +9,8 @@ file(GLOB ZAPPOLO_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web
 # The face names come from the desktop's table; the state line is the
 # runner's, for the page's tests.
 add_executable(zappolo-web ${ZAPPOLO_WEB_SOURCES} ${CMAKE_SOURCE_DIR}/platform/text/faces.cpp)
-target_link_libraries(zappolo-web PRIVATE zappolo_game zappolo_render zappolo_state zappolo_record zappolo_help zappolo_away)
+target_link_libraries(zappolo-web PRIVATE zappolo_game zappolo_render zappolo_state zappolo_record zappolo_help zappolo_away
+                                          zappolo_pad)
 set_target_properties(zappolo-web PROPERTIES OUTPUT_NAME zappolo SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${ZAPPOLO_PAGE_DIR})
 target_link_options(zappolo-web PRIVATE

@@ -3,7 +3,10 @@
 // ESR by puppeteer-core over WebDriver BiDi (playwright cannot drive a stock
 // Firefox). Each opens pages that answer the same calls the tests make:
 // goto, evaluate with one argument, keyboard.down/up/press, mouse.click,
-// click(selector) and on("pageerror").
+// click(selector) and on("pageerror"). Firefox can also plug in a game pad
+// (virtualPads): a device added to its own gamepad service through the
+// service's test interface, which it opens only to a browser run for
+// automation that reaches no address but this machine's.
 import { execFileSync } from "node:child_process";
 
 const installed = (name) => execFileSync("sh", ["-c", `command -v ${name}`]).toString().trim();
@@ -32,9 +35,15 @@ async function firefox() {
     browser: "firefox",
     executablePath: process.env.FIREFOX || installed("firefox-esr"),
     headless: true,
+    extraPrefsFirefox: {
+      "dom.gamepad.test.enabled": true,
+      "security.turn_off_all_security_so_that_viruses_can_take_over_this_computer": true,
+    },
+    env: { ...process.env, MOZ_DISABLE_NONLOCAL_CONNECTIONS: "1" },
   });
   return {
     version: await browser.version(),
+    virtualPads: true,
     async openPage({ width, height, ratio = 1 }) {
       const page = await browser.newPage();
       await page.setViewport({ width, height, deviceScaleFactor: ratio });

@@ -275,6 +275,61 @@ try {
   const picked = await poll(hidpi, () => window.zappolo.state(), (st) => st.screen === "Form1", 5000);
   check(picked.screen === "Form1" && picked.module.EnemyTop === 8, "at that ratio a click on the hard button starts the hard story");
 
+  // A game pad, where the browser can plug one in: the page reads it
+  // through navigator.getGamepads() as it would a real pad, with the
+  // desktop's rules.
+  if (browser.virtualPads) {
+    const padPage = await browser.openPage({ width: 1280, height: 900 });
+    await padPage.goto(url);
+    await started(padPage);
+    await padPage.evaluate(async () => {
+      window.padService = navigator.requestGamepadServiceTest();
+      window.padIndex = await padService.addGamepad("test pad", "standard", "", 17, 4, 0, 0, 0);
+    });
+    // Buttons and axes by the standard mapping's numbers.
+    const [A, START, UP, RIGHT, STICK_Y] = [0, 9, 12, 15, 1];
+    const button = (b, down) => padPage.evaluate(([b, down]) => padService.newButtonEvent(padIndex, b, down, down), [b, down]);
+    const stick = (axis, v) => padPage.evaluate(([axis, v]) => padService.newAxisMoveEvent(padIndex, axis, v), [axis, v]);
+    const padState = (pred, ms = 3000) => poll(padPage, () => window.zappolo.state(), pred, ms);
+    const focused = (st) => Object.keys(st.controls).find((n) => st.controls[n].focused);
+    const steps = [
+      ["the d-pad moves the title's focus", () => button(RIGHT, true), (st) => focused(st) === "Command1(1)"],
+      ["", () => button(RIGHT, false), () => true],
+      ["the left stick moves the focus back", () => stick(STICK_Y, -1), (st) => focused(st) === "Command1(0)"],
+      ["", () => stick(STICK_Y, 0), () => true],
+      ["the left stick moves it on again", () => stick(STICK_Y, 0.9), (st) => focused(st) === "Command1(1)"],
+      ["", () => stick(STICK_Y, 0), () => true],
+      ["A presses the focused hard button", () => button(A, true), (st) => st.screen === "Form1" && st.module.EnemyTop === 8],
+      ["", () => button(A, false), () => true],
+      ["Start presses the story's Skip", () => button(START, true), (st) => st.screen === "Form2"],
+      ["", () => button(START, false), () => true],
+      ["the stage's opening scroll ends", () => null, (st) => st.module.Room >= 1 && st.controls.Timer1.enabled],
+    ];
+    let st = null;
+    for (const [what, act, pred] of steps) {
+      await act();
+      st = await padState(pred, 20000);
+      if (what) check(pred(st), `a pad: ${what}`);
+    }
+    const from = st.controls.MY0.left;
+    await button(RIGHT, true);
+    st = await padState((st) => st.controls.MY0.left > from);
+    check(st.controls.MY0.left > from, `a pad: the d-pad walks the man right (${from} -> ${st.controls.MY0.left})`);
+    await button(RIGHT, false);
+    await button(UP, true);  // any other key stops the walk
+    await button(UP, false);
+    // A held lunges again at the keyboard's repeat rate: a lunge request
+    // (Action 1) is cleared by the next step, so one seen well after the
+    // press is a repeat.
+    const lunge = (st) => st.vars.Action === 1;
+    await button(A, true);
+    await sleep(300);
+    check(lunge(await padState(lunge)), "a pad: a held A lunges again and again");
+    await button(A, false);
+    await sleep(300);
+    check(!lunge(await padState(lunge, 1000)), "a pad: once A is let go it lunges no more");
+  }
+
   // A file of the page that does not come: the page names it in one line,
   // in both its languages, in place of "Loading…" for ever.
   const broken = fs.mkdtempSync(path.join(os.tmpdir(), "zappolo-web-broken-"));
