@@ -8,6 +8,9 @@
 // service's test interface, which it opens only to a browser run for
 // automation that reaches no address but this machine's.
 import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
 
 const installed = (name) => execFileSync("sh", ["-c", `command -v ${name}`]).toString().trim();
 
@@ -31,10 +34,14 @@ async function chromium() {
 
 async function firefox() {
   const { default: puppeteer } = await import("puppeteer-core");
+  // A profile of our own, removed once the browser has gone: puppeteer's
+  // own is now and then left behind in the temporary directory.
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "zappolo-firefox-"));
   const browser = await puppeteer.launch({
     browser: "firefox",
     executablePath: process.env.FIREFOX || installed("firefox-esr"),
     headless: true,
+    userDataDir: profile,
     extraPrefsFirefox: {
       "dom.gamepad.test.enabled": true,
       "security.turn_off_all_security_so_that_viruses_can_take_over_this_computer": true,
@@ -49,7 +56,10 @@ async function firefox() {
       await page.setViewport({ width, height, deviceScaleFactor: ratio });
       return page;
     },
-    close: () => browser.close(),
+    async close() {
+      await browser.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
   };
 }
 

@@ -12,8 +12,10 @@
 // the game and resumes it exactly; the close button ends the game; on a
 // HiDPI screen the canvas keeps a pixel per device pixel and clicks land;
 // every recording in tests/recordings replayed in the page ends in the same
-// state as zappolo-sim --replay of the same file; a file of the page that
-// does not come is named in one line in place of "Loading…".
+// state as zappolo-sim --replay of the same file; where the browser can
+// plug in a game pad (Firefox), the pad moves the focus, presses buttons,
+// walks the man and, held, lunges again; a file of the page that does not
+// come is named in one line in place of "Loading…".
 import { execFileSync, spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
