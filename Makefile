@@ -101,12 +101,13 @@ fuzz: deps
 bench: build
 	@scripts/bench $(BUILD)
 
-# The page's costs in headless Chromium at scale BENCH_SCALE, to set beside
-# the desktop's figures in docs/performance.md.
+# The page's costs in headless Chromium at scale BENCH_SCALE beside the
+# browser's own floor, written to docs/web-performance.md, to set beside the
+# desktop's figures in docs/performance.md.
 BENCH_SCALE ?= 3
 bench-web: build web
 	@[ -d tests/web/node_modules/playwright-core ] || npm ci --no-audit --no-fund --prefix tests/web >/dev/null
-	@node tests/web/bench_page.mjs $(WEB) $(BENCH_SCALE)
+	@node tests/web/bench_page.mjs $(WEB) $(BENCH_SCALE) docs/web-performance.md
 
 contact-sheet: build
 	./$(BUILD)/zappolo-contact-sheet docs/art/contact-sheet.png
