@@ -120,11 +120,12 @@ def focus(pid, screen):
 
 
 def key(pid, screen, name):
-    """Presses a key in the screen's window. xdotool may report an error when
-    the press closes the window before the release reaches it: the caller
-    waits for the next window instead."""
-    wid = focus(pid, screen)
-    subprocess.run(["xdotool", "key", "--window", wid, name], capture_output=True)
+    """Presses a key in the screen's window, which has the focus. Pressed and
+    let go through the server's own keyboard: a key sent to the window would
+    lose its release when the press closes the window, and the server would
+    then hold the key down, repeating it into the next screens."""
+    focus(pid, screen)
+    subprocess.run(["xdotool", "key", name], capture_output=True)
 
 
 def start(cmd, env=None):
@@ -168,6 +169,12 @@ def live_run(build, scale):
             focus(game.pid, screen)
             time.sleep(1)
             got = sample([game.pid, ref.pid])
+            # A figure is only worth writing down if it is of the screen named.
+            if game.poll() is not None:
+                raise RuntimeError(f"the game ended with status {game.returncode} while {screen} was measured")
+            shown = [caption(w) for w in windows(game.pid)]
+            if shown != [CAPTIONS[screen]]:
+                raise RuntimeError(f"the game left {screen} while it was measured: it shows {shown}")
             figures[screen] = {"game": got[game.pid], "ref": got[ref.pid], "ref_rss": peak_rss_kb(ref.pid)}
             stop(ref)
 
@@ -264,11 +271,15 @@ def write(out, live, start_game, start_ref, ticks, seconds):
         f"Exec to the first mapped window, median of {STARTS} starts at scale 3: game {start_game:.0f} ms, "
         f"reference {start_ref:.0f} ms ({ratio(start_game, start_ref)}).",
         "",
-        "| scale | peak RSS game | peak RSS reference (stage size) | ratio |",
+        "The game's peak comes with its largest window, so it stands beside the reference's peak with a",
+        "window of that size (the largest of the four screens' references).",
+        "",
+        "| scale | peak RSS game | peak RSS reference, largest window | ratio |",
         "|---|---|---|---|",
     ]
     for scale in SCALES:
-        g, r = live[scale]["rss"], live[scale]["stage"]["ref_rss"]
+        g = live[scale]["rss"]
+        r = max(live[scale][screen]["ref_rss"] for screen in SIZES)
         lines.append(f"| {scale} | {g / 1024:.1f} MB | {r / 1024:.1f} MB | {ratio(g, r)} |")
     lines += [
         "",
