@@ -38,7 +38,10 @@ take() {
   win=$(game_window "$1" 60) || fail "no window captioned \"$1\""
   timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || true
 }
-key() { timeout 5 xdotool key --window "$win" "$@" 2>/dev/null; }
+# Through the server's keyboard to the focused window: a key sent to the
+# window itself loses its release when the press closes the window, and the
+# server then holds the key down, repeating it into the next screens.
+key() { timeout 5 xdotool key "$@" 2>/dev/null; }
 # Clicks button $1 at design pixel $2,$3 of the window.
 click_at() { timeout 5 xdotool mousemove --window "$win" $(($2 * 2)) $(($3 * 2)) click "$1"; }
 steer_to() { timeout 5 xdotool mousemove --window "$win" $(($1 * 2)) 30; }
