@@ -53,9 +53,11 @@ void ScreenWindows::paint(bool suspended) {
     e.placement = at;
     const auto damaged = e.damage.repaint(*e.screen, at.scale, text_, e.frame);
     if (suspended) {
-      dimmed_ = e.frame;
-      draw_suspend_mark(dimmed_, text_, at.scale);
-      e.window->present(dimmed_, at.x, at.y);
+      // Dimmed in place rather than in a copy, which would be a second
+      // frame's memory: the next paint then draws all of it again.
+      draw_suspend_mark(e.frame, text_, at.scale);
+      e.damage.forget();
+      e.window->present(e.frame, at.x, at.y);
     } else if (e.window->needs_repaint || e.shown_suspended) {
       // The window system lost the window's pixels, or they were dimmed:
       // all of them go again.

@@ -76,7 +76,6 @@ class ScreenWindows {
   render::TextRasterizer& text_;
   const forms::Picture* program_icon_;
   std::vector<Entry> entries_;
-  render::Frame dimmed_;  // the suspended frame, kept to spare an allocation per paint
 };
 
 }  // namespace live

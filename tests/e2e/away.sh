@@ -42,6 +42,16 @@ wait_until 5 marked || fail "away: no paused mark on the stage"
 still_for 2 || fail "away: the stage moved while the player was in another window"
 [ -n "${ZAPPOLO_E2E_KEEP_AWAY:-}" ] && shot root "$ZAPPOLO_E2E_KEEP_AWAY"
 cp "$X_SESSION_DIR/b.png" "$X_SESSION_DIR/away.png"
+# Covered and uncovered while away, the stage is drawn again just as it was:
+# dimmed once, not twice.
+read -r sx sy _ _ < <(geometry "$stage")
+timeout 5 xdotool windowmove "$other" "$((sx + 100))" "$((sy + 100))"
+sleep 0.5
+timeout 5 xdotool windowmove "$other" 0 0
+sleep 0.5
+shot "$stage" "$X_SESSION_DIR/uncovered.png"
+differ=$(compare -metric AE "$X_SESSION_DIR/away.png" "$X_SESSION_DIR/uncovered.png" null: 2>&1)
+[ "$differ" = 0 ] || fail "away: uncovered, the stage shows other pixels than before ($differ)"
 echo "away: the stage stands still under the paused mark"
 
 # --- Back: it goes on, from where it stood. -----------------------------------
