@@ -1,6 +1,7 @@
 // zappolo: the game in its windows. Sets SDL up, opens the text system,
 // chooses the scale and hands over to the live loop.
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -104,6 +105,11 @@ bool read_recording(const std::string& path, std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Frames and window-sized text each get pages of their own, handed back
+  // when freed. glibc would otherwise raise this threshold after the first
+  // such free, and every later window's frame would stay resident in the
+  // heap after the window closed.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   const live::CommandLine line = live::parse_command_line(argc, argv);
   if (!line.error.empty()) {
     std::fprintf(stderr, "zappolo: %s\n\n%s", line.error.c_str(), live::usage(live::settings_path()).c_str());
