@@ -16,7 +16,7 @@ class TtfText final : public render::TextRasterizer {
  public:
   explicit TtfText(std::map<std::string_view, std::string> files) : files_(std::move(files)) {}
   ~TtfText() override {
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (auto& [family, face] : faces_) TTF_CloseFont(face.font);
     TTF_Quit();
   }
   TtfText(const TtfText&) = delete;
@@ -37,22 +37,45 @@ class TtfText final : public render::TextRasterizer {
   }
 
   int line_height(const forms::Font& font, int px) override {
-    TTF_Font* f = open(font, px);
-    return f ? TTF_FontLineSkip(f) : px;
+    // Asked for every block of text drawn: remembered, so that drawing
+    // does not switch the face's size back and forth.
+    return heights_.get(FaceKey{face_for(font.Name).family, px, font.Bold}, [&] {
+      TTF_Font* f = open(font, px);
+      return f ? TTF_FontLineSkip(f) : px;
+    });
   }
 
  private:
   using TextKey = std::tuple<std::string, std::string, bool, int>;
+  using FaceKey = std::tuple<std::string_view, int, bool>;
+
+  // A face opened once per font file and set to the size and weight of each
+  // use: a face of its own per size would hold its own copy of the file's
+  // tables.
+  struct OpenFace {
+    TTF_Font* font = nullptr;
+    int px = 0;
+    bool bold = false;
+  };
 
   TTF_Font* open(const forms::Font& font, int px) {
     const std::string_view family = face_for(font.Name).family;
-    const auto key = std::make_tuple(family, px, font.Bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(files_.at(family).c_str(), std::max(px, 1));
-    // The IPA faces ship no bold file: SDL_ttf emboldens the regular one.
-    if (f && font.Bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
-    fonts_.emplace(key, f);
-    return f;
+    px = std::max(px, 1);
+    auto it = faces_.find(family);
+    if (it == faces_.end())
+      it = faces_.emplace(family, OpenFace{TTF_OpenFont(files_.at(family).c_str(), px), px, false}).first;
+    OpenFace& face = it->second;
+    if (!face.font) return nullptr;
+    if (face.px != px) {
+      if (TTF_SetFontSize(face.font, px) != 0) return nullptr;
+      face.px = px;
+    }
+    if (face.bold != font.Bold) {
+      // The IPA faces ship no bold file: SDL_ttf emboldens the regular one.
+      TTF_SetFontStyle(face.font, font.Bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+      face.bold = font.Bold;
+    }
+    return face.font;
   }
 
   render::TextMask rasterise(std::string_view utf8, const forms::Font& font, int px) {
@@ -82,9 +105,10 @@ class TtfText final : public render::TextRasterizer {
   }
 
   std::map<std::string_view, std::string> files_;  // family -> font file
-  std::map<std::tuple<std::string_view, int, bool>, TTF_Font*> fonts_;
+  std::map<std::string_view, OpenFace> faces_;     // family -> its one face
   Memo<TextKey, render::TextMask> masks_;
   Memo<TextKey, int> widths_;
+  Memo<FaceKey, int> heights_;
 };
 
 }  // namespace
