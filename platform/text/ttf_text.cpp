@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -83,24 +84,23 @@ class TtfText final : public render::TextRasterizer {
     TTF_Font* f = open(font, px);
     const std::string s(utf8);
     if (!f || s.empty()) return mask;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surface) return mask;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
-    if (!argb || SDL_LockSurface(argb) != 0) {  // no pixels to read: the text is left out
-      SDL_FreeSurface(argb);
+    // Shaded white on black, each pixel is the glyphs' coverage itself, a
+    // byte (blended text would be four, and the copy of it four more).
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Shaded(f, s.c_str(), SDL_Color{255, 255, 255, 255}, SDL_Color{0, 0, 0, 0});
+    if (!surface || surface->format->BytesPerPixel != 1 || SDL_LockSurface(surface) != 0) {
+      SDL_FreeSurface(surface);  // no pixels to read: the text is left out
       return mask;
     }
-    mask.width = argb->w;
-    mask.height = argb->h;
-    mask.alpha.resize(static_cast<size_t>(argb->w) * argb->h);
-    for (int y = 0; y < argb->h; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
-                                                          static_cast<size_t>(y) * argb->pitch);
-      for (int x = 0; x < argb->w; ++x) mask.alpha[static_cast<size_t>(y) * argb->w + x] = row[x] >> 24;
-    }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
+    mask.width = surface->w;
+    mask.height = surface->h;
+    mask.alpha.resize(static_cast<size_t>(surface->w) * surface->h);
+    for (int y = 0; y < surface->h; ++y)
+      std::memcpy(mask.alpha.data() + static_cast<size_t>(y) * surface->w,
+                  static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
+                  static_cast<size_t>(surface->w));
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
     return mask;
   }
 
