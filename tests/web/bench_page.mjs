@@ -1,11 +1,12 @@
 // make bench-web: what the page costs in Debian's headless Chromium at a
 // given scale, beside what the same browser costs with no game in it: a
-// blank page, a still canvas, and bare pages that only put pixels on a
-// stage-sized canvas, 20 times a second (the desktop bench's reference rate)
-// and once a game step. The bare page that changes one pixel a step through a
-// desynchronized context presents as the game's page does, with nothing to
-// draw: it is the browser's floor, and what the game's page costs above it
-// is ours.
+// blank page, one that listens for game pads as the game's page does (which
+// Chromium pays for on every screen), a still canvas, and bare pages that
+// only put pixels on a stage-sized canvas, 20 times a second (the desktop
+// bench's reference rate) and once a game step. The bare page that changes
+// one pixel a step through a desynchronized context presents as the game's
+// page does, with nothing to draw: it is the browser's floor, and what the
+// game's page costs above it and the pads' listener is ours.
 //
 // CPU is the share of one core from the kernel's per-thread run time, summed
 // over every process of the browser and split by kind (the browser process,
@@ -151,9 +152,12 @@ function timeTimers() {
 }
 
 // A new document with nothing on it: the game's page and its timers gone.
-async function blankPage(page) {
+// With `pads` it listens for game pads as the game's page does, which has
+// Chromium poll for them in its browser process.
+async function blankPage(page, pads = false) {
   await page.goto("about:blank");
   await page.setContent("<!DOCTYPE html><body style=margin:0></body>");
+  if (pads) await page.evaluate(() => window.addEventListener("gamepadconnected", () => {}));
 }
 
 // A page with only a stage-sized canvas: drawn once (`hz` 0), or every 1/hz
@@ -198,7 +202,7 @@ function row(what, f) {
       `${f.timers === undefined ? "–" : pct(f.timers)} |`);
 }
 
-let stagePlaying = null, floor = null;
+let stagePlaying = null, floor = null, blank = null, pads = null;
 try {
   const page = await browser.newPage({ viewport });
   await page.addInitScript(timeTimers);
@@ -226,7 +230,12 @@ try {
   const whole = { w: stage.width, h: stage.height };
   await blankPage(page);
   await page.waitForTimeout(2000);
-  row("blank page", await sample(null));
+  blank = await sample(null);
+  row("blank page", blank);
+  await blankPage(page, true);
+  await page.waitForTimeout(2000);
+  pads = await sample(null);
+  row("blank page listening for game pads (as the game)", pads);
   row("still canvas, drawn once", await barePage(page, { hz: 0, ...whole, desynchronized: false }));
   row("bare canvas, 20 Hz, whole frame, plain 2D context",
       await barePage(page, { hz: 20, ...whole, desynchronized: false }));
@@ -242,20 +251,22 @@ try {
 const desktop = desktopStage();
 say("");
 say(`Stage: the page ${pct(stagePlaying.all)}, ${pct(stagePlaying.timers)} of it in the game's timers; ` +
-    `the browser's floor at the same rate ${pct(floor.all)}, so ${pct(stagePlaying.all - floor.all)} above it` +
+    `the browser's floor at the same rate ${pct(floor.all)}, and ${pct(pads.all - blank.all)} more for ` +
+    `listening for game pads; so ${pct(stagePlaying.all - floor.all - (pads.all - blank.all))} above both` +
     (desktop === null ? "." : `. The desktop game ${pct(desktop)} (docs/performance.md: its process alone, ` +
      `without the X server's share): the page ${(stagePlaying.all / desktop).toFixed(1)}× the desktop, ` +
      `the floor alone ${(floor.all / desktop).toFixed(1)}×.`));
 if (out) {
   const head = [
     "# The page's performance", "",
-    "Written by `make bench-web` (`tests/web/bench_page.mjs`); do not edit by hand. The page's CPU in Debian's",
-    "headless Chromium beside the same browser's floor: a blank page, a still canvas, and bare pages that only put",
-    "pixels on a stage-sized canvas. CPU is the share of one core from the kernel's per-thread run time, summed",
-    "over every process of the browser and split by kind (GPU/viz is the GPU process, which holds the display",
-    "compositor; utility the network and storage services); wake-ups are the times any of their threads went to",
-    "sleep; both are medians of ten one-second samples. \"In the game's timers\" is the time the page spent in",
-    "its timer callbacks (the game's steps: the wasm, the conversion to RGBA and putImageData), timed in the page.",
+    "Written by `make bench-web` (`tests/web/bench_page.mjs`); do not edit by hand. The page's CPU in",
+    "Debian's headless Chromium beside the same browser's floor: a blank page, one that listens for game",
+    "pads as the game's page does, a still canvas, and bare pages that only put pixels on a stage-sized",
+    "canvas. CPU is the share of one core from the kernel's per-thread run time, summed over every process",
+    "of the browser and split by kind (GPU/viz is the GPU process, which holds the display compositor;",
+    "utility the network and storage services); wake-ups are the times any of their threads went to sleep;",
+    "both are medians of ten one-second samples. \"In the game's timers\" is the time the page spent in its",
+    "timer callbacks (the game's steps: the wasm, the conversion to RGBA and putImageData), timed in the page.",
     "",
   ];
   fs.writeFileSync(out, [...head, ...lines].join("\n") + "\n");
