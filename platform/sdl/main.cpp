@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <exception>
@@ -142,6 +143,10 @@ int main(int argc, char** argv) {
   // accelerated one goes through OpenGL for nothing.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // No text is typed anywhere, so no key composes a character: an empty
+  // compose table spares Xlib parsing the locale's whole one (more than half
+  // a megabyte) for the input method SDL opens. A player's own setting stands.
+  setenv("XCOMPOSEFILE", "/dev/null", 0);
   // The game has no sound: video, and game pads once a window shows.
   if (const std::string no_display = live::open_display(); !no_display.empty()) {
     std::fprintf(stderr, "zappolo: %s\n", no_display.c_str());
