@@ -32,7 +32,9 @@ namespace {
 // Where the game is recorded: the file --record names, opened before
 // anything starts so that a game that could not be kept stops there with one
 // line instead of being lost unseen; or, with the setting on, a new file
-// among the kept recordings.
+// among the kept recordings. Made only for a game that is recorded: a file
+// stream sets up the C++ locale, a third of a megabyte of the library's
+// pages that an unrecorded game never needs.
 struct Recording {
   std::ofstream out;
   std::string path;
@@ -40,8 +42,9 @@ struct Recording {
 
 // A new kept recording for this game; nullptr (and one line on standard
 // error, the game then played unrecorded) when it cannot be written.
-Recording* keep_this_game(Recording& kept) {
+Recording* keep_this_game(std::optional<Recording>& made) {
   std::string error;
+  Recording& kept = made.emplace();
   kept.path = live::new_kept_recording(live::kept_recordings_dir(), std::time(nullptr), error);
   if (!kept.path.empty()) kept.out.open(kept.path, std::ios::binary | std::ios::trunc);
   if (kept.out) return &kept;
@@ -78,7 +81,7 @@ int play(const live::Options& options, Recording* recording, const std::string* 
   setup.scale = scale.scale;
   setup.fullscreen = options.fullscreen.value_or(setup.settings.fullscreen);
   setup.key_repeat = live::keyboard_repeat();
-  Recording kept;
+  std::optional<Recording> kept;
   if (!recording && setup.settings.record_games) recording = keep_this_game(kept);
   std::optional<record::Recorder> recorder;
   if (recording) {
@@ -122,8 +125,9 @@ int main(int argc, char** argv) {
     std::fputs(text.c_str(), stdout);
     return 0;
   }
-  Recording recording;
+  std::optional<Recording> recorded;
   if (line.options.record) {
+    Recording& recording = recorded.emplace();
     recording.path = *line.options.record;
     if (std::string why; !record::may_write_recording(recording.path, why)) {
       std::fprintf(stderr, "zappolo: cannot write the recording %s: %s\n", recording.path.c_str(),
@@ -157,8 +161,7 @@ int main(int argc, char** argv) {
   SDL_StopTextInput();
   int status = 1;
   try {
-    status = play(line.options, line.options.record ? &recording : nullptr,
-                  line.options.replay ? &replay : nullptr);
+    status = play(line.options, recorded ? &*recorded : nullptr, line.options.replay ? &replay : nullptr);
   } catch (const std::exception& e) {
     live::report_fatal(e.what());
   }

@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/sdl/scale.h"
 
@@ -102,12 +100,19 @@ Settings load_settings(const std::string& path) {
   };
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return unreadable("it is a directory");
-  std::ifstream in(path, std::ios::binary);
+  // Read through C's stdio: a C++ stream would set up the C++ locale, pages
+  // of the library nothing else in the game touches.
+  std::FILE* in = std::fopen(path.c_str(), "rb");
   if (!in) return errno == ENOENT ? Settings{} : unreadable(std::strerror(errno));
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::string text;
+  char chunk[4096];
+  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) text.append(chunk, n);
+  const bool failed = std::ferror(in) != 0;
+  const int read_errno = errno;
+  std::fclose(in);
+  if (failed) return unreadable(std::strerror(read_errno));
   std::vector<std::string> problems;
-  Settings s = parse_settings(text.str(), problems);
+  Settings s = parse_settings(text, problems);
   for (const std::string& p : problems)
     std::fprintf(stderr, "zappolo: %s: %s (ignored)\n", path.c_str(), p.c_str());
   return s;
