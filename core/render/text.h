@@ -27,6 +27,9 @@ class TextRasterizer {
   virtual int line_width(std::string_view utf8, const forms::Font& font, int px_size) = 0;
   // Distance in pixels from one line's top to the next.
   virtual int line_height(const forms::Font& font, int px_size) = 0;
+  // Lets go of whatever is kept for the text drawn so far (faces, lines);
+  // later calls build it again. Called when the screens on view change.
+  virtual void forget_all() {}
 };
 
 }  // namespace render

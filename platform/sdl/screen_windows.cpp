@@ -1,5 +1,7 @@
 #include "platform/sdl/screen_windows.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "core/render/renderer.h"
@@ -34,7 +36,12 @@ void ScreenWindows::sync() {
     entries_.push_back(Entry{s, std::move(w), 0, {}, {}, {}});
     entries_.back().placement = place(entries_.back());
   }
-  std::erase_if(entries_, [](const Entry& e) { return !e.screen->visible(); });
+  // What a closed screen showed is not drawn again soon: its text goes, and
+  // the heap hands the pages it freed back before the new screen is drawn.
+  if (std::erase_if(entries_, [](const Entry& e) { return !e.screen->visible(); }) > 0) {
+    text_.forget_all();
+    malloc_trim(0);
+  }
   for (Window* w : opened) w->raise();
 }
 

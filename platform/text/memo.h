@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 
 namespace text {
 
@@ -13,10 +14,19 @@ class Memo {
  public:
   template <typename Make>
   const Value& get(const Key& key, Make&& make) {
-    if (auto it = map_.find(key); it != map_.end()) return it->second;
-    if (map_.size() >= 1024) map_.clear();
-    return map_.emplace(key, make()).first->second;
+    if (const Value* kept = find(key)) return *kept;
+    return put(key, make());
   }
+  // The value remembered for `key`, or nullptr.
+  const Value* find(const Key& key) const {
+    const auto it = map_.find(key);
+    return it == map_.end() ? nullptr : &it->second;
+  }
+  const Value& put(const Key& key, Value value) {
+    if (map_.size() >= 1024) map_.clear();
+    return map_.emplace(key, std::move(value)).first->second;
+  }
+  void clear() { map_.clear(); }
 
  private:
   std::map<Key, Value> map_;

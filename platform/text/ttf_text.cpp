@@ -17,15 +17,23 @@ class TtfText final : public render::TextRasterizer {
  public:
   explicit TtfText(std::map<std::string_view, std::string> files) : files_(std::move(files)) {}
   ~TtfText() override {
-    for (auto& [family, face] : faces_) TTF_CloseFont(face.font);
+    forget_all();
     TTF_Quit();
   }
   TtfText(const TtfText&) = delete;
   TtfText& operator=(const TtfText&) = delete;
 
   const render::TextMask& render_line(std::string_view utf8, const forms::Font& font, int px) override {
-    return masks_.get(TextKey{std::string(utf8), font.Name, font.Bold, px},
-                      [&] { return rasterise(utf8, font, px); });
+    const TextKey key{std::string(utf8), font.Name, font.Bold, px};
+    if (const render::TextMask* kept = masks_.find(key)) return *kept;
+    render::TextMask mask = rasterise(utf8, font, px);
+    if (mask.alpha.size() <= kLargestKept) return masks_.put(key, std::move(mask));
+    // Art text, like the title's: drawn again only with the whole window, so
+    // neither it nor its big glyphs are kept. Sizing the face empties its
+    // glyph cache.
+    if (TTF_Font* f = open(font, px)) TTF_SetFontSize(f, std::max(px, 1));
+    unkept_ = std::move(mask);
+    return unkept_;
   }
 
   int line_width(std::string_view utf8, const forms::Font& font, int px) override {
@@ -35,6 +43,15 @@ class TtfText final : public render::TextRasterizer {
       TTF_Font* f = open(font, px);
       return f && TTF_SizeUTF8(f, s.c_str(), &w, &h) == 0 ? w : 0;
     });
+  }
+
+  void forget_all() override {
+    for (auto& [family, face] : faces_) TTF_CloseFont(face.font);
+    faces_.clear();
+    masks_.clear();
+    unkept_ = {};
+    widths_.clear();
+    heights_.clear();
   }
 
   int line_height(const forms::Font& font, int px) override {
@@ -48,6 +65,9 @@ class TtfText final : public render::TextRasterizer {
 
  private:
   using TextKey = std::tuple<std::string, std::string, bool, int>;
+  // Lines of more pixels than this are not remembered: a line of the
+  // screens' ordinary text stays well below it even at scale 6.
+  static constexpr size_t kLargestKept = 128 * 1024;
   using FaceKey = std::tuple<std::string_view, int, bool>;
 
   // A face opened once per font file and set to the size and weight of each
@@ -107,6 +127,7 @@ class TtfText final : public render::TextRasterizer {
   std::map<std::string_view, std::string> files_;  // family -> font file
   std::map<std::string_view, OpenFace> faces_;     // family -> its one face
   Memo<TextKey, render::TextMask> masks_;
+  render::TextMask unkept_;  // the last line too big to remember
   Memo<TextKey, int> widths_;
   Memo<FaceKey, int> heights_;
 };
