@@ -6,7 +6,13 @@
 
 namespace render {
 
-void draw_image(Frame& f, const forms::Image& image, int scale);
+class PictureCache;
+
+// Where an image's picture (and its border) goes: the control's rectangle
+// stretched, or the picture's own size at its top-left corner.
+Rect image_rect(const forms::Image& image, int scale);
+
+void draw_image(Frame& f, const forms::Image& image, int scale, PictureCache* pictures = nullptr);
 void draw_label(Frame& f, const forms::Label& label, int scale, TextRasterizer& text);
 void draw_shape(Frame& f, const forms::Shape& shape, int scale);
 void draw_button(Frame& f, const forms::Button& button, bool focused, int scale, TextRasterizer& text);

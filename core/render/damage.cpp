@@ -88,7 +88,7 @@ std::vector<Rect> DamageTracker::repaint(forms::Screen& screen, int scale, TextR
     forget();
   }
   auto damaged = update(screen, scale, whole);
-  for (const Rect& r : damaged) render_region(screen, scale, text, frame, r);
+  for (const Rect& r : damaged) render_region(screen, scale, text, frame, r, &pictures_);
   return damaged;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/forms/screen.h"
 #include "core/render/frame.h"
+#include "core/render/picture_cache.h"
 #include "core/render/text.h"
 
 namespace render {
@@ -43,6 +44,8 @@ class DamageTracker {
   int scale_ = 0;
   size_t boxes_ = 0;
   std::vector<Look> looks_;
+  // The pictures this frame shows, converted once for all its repaints.
+  PictureCache pictures_;
 };
 
 }  // namespace render

@@ -9,6 +9,7 @@
 #include "core/render/colours.h"
 #include "core/render/controls_draw.h"
 #include "core/render/footprint.h"
+#include "core/render/picture_cache.h"
 #include "core/render/pictures.h"
 
 namespace render {
@@ -19,13 +20,43 @@ void draw_boxes(Frame& f, const forms::Surface& surface, int scale) {
   for (const forms::Box& b : surface.boxes) fill(f, box_rect(b, scale), colour_pixel(b.colour));
 }
 
-void draw_background(Frame& f, const forms::ScreenDesign& d, int scale) {
+void draw_background(Frame& f, const forms::ScreenDesign& d, int scale, PictureCache* pictures) {
   const Rect region = frame_rect(f);
   const Rect picture = d.picture ? Rect{0, 0, d.picture->width * scale, d.picture->height * scale} : Rect{};
   // The back colour shows only where no opaque picture lies over it.
   if (!d.picture || !opaque(*d.picture) || picture.intersect(region) != region)
     fill(f, region, colour_pixel(d.BackColor));
-  if (d.picture) draw_picture(f, *d.picture, picture, region);
+  if (d.picture) draw_picture(f, *d.picture, picture, region, pictures);
+}
+
+// The parts of `r` outside `hole`: up to four rectangles.
+void subtract(const Rect& r, const Rect& hole, std::vector<Rect>& out) {
+  const Rect h = r.intersect(hole);
+  if (h.empty()) {
+    out.push_back(r);
+    return;
+  }
+  if (r.y0 < h.y0) out.push_back(Rect{r.x0, r.y0, r.x1, h.y0});
+  if (h.y1 < r.y1) out.push_back(Rect{r.x0, h.y1, r.x1, r.y1});
+  if (r.x0 < h.x0) out.push_back(Rect{r.x0, h.y0, h.x0, h.y1});
+  if (h.x1 < r.x1) out.push_back(Rect{h.x1, h.y0, r.x1, h.y1});
+}
+
+// The parts of `region` whose background shows: an opaque picture drawn
+// later covers every pixel under it, whatever lies below (the stage's doors
+// fill most of its window), so the background is not drawn there.
+std::vector<Rect> background_parts(std::span<const forms::Image* const> drawn, int scale, Rect region) {
+  std::vector<Rect> parts{region}, rest;
+  for (const forms::Image* image : drawn) {
+    const forms::Picture* pic = image->Picture;
+    if (!image->Visible || !pic || pic->width <= 0 || pic->height <= 0 || !opaque(*pic)) continue;
+    const Rect hidden = image_rect(*image, scale).intersect(region);
+    if (hidden.empty()) continue;
+    rest.clear();
+    for (const Rect& p : parts) subtract(p, hidden, rest);
+    std::swap(parts, rest);
+  }
+  return parts;
 }
 
 }  // namespace
@@ -49,25 +80,38 @@ void render_screen(forms::Screen& screen, int scale, TextRasterizer& text, Frame
   render_region(screen, scale, text, out, whole);
 }
 
-void render_region(forms::Screen& screen, int scale, TextRasterizer& text, Frame& out, Rect region) {
+void render_region(forms::Screen& screen, int scale, TextRasterizer& text, Frame& out, Rect region,
+                   PictureCache* pictures) {
   const Rect whole{0, 0, out.width, out.height};
-  out.clip = region.intersect(whole);
+  region = region.intersect(whole);
   const forms::ScreenDesign& d = screen.design();
-  draw_background(out, d, scale);
 
   std::vector<forms::ControlRef> controls;
   screen.list_controls(controls);
 
-  // Windowless controls, back to front.
+  // Windowless controls in the region, back to front.
+  std::vector<const forms::ControlRef*> windowless;
+  std::vector<const forms::Image*> images;
   const auto stacking = screen.stacking();
   for (auto id = stacking.rbegin(); id != stacking.rend(); ++id) {
     const auto c = std::find_if(controls.begin(), controls.end(),
                                 [&](const forms::ControlRef& ref) { return ref.id == *id; });
-    if (c == controls.end() || footprint(*c, scale, out.height).intersect(out.clip).empty()) continue;
+    if (c == controls.end() || footprint(*c, scale, out.height).intersect(region).empty()) continue;
+    windowless.push_back(&*c);
+    if (const auto* image = std::get_if<forms::Image*>(&c->ptr)) images.push_back(*image);
+  }
+
+  for (const Rect& part : background_parts(images, scale, region)) {
+    out.clip = part;
+    draw_background(out, d, scale, pictures);
+  }
+  out.clip = region;
+
+  for (const forms::ControlRef* c : windowless) {
     std::visit(
         [&](auto* p) {
           using T = std::remove_pointer_t<decltype(p)>;
-          if constexpr (std::is_same_v<T, forms::Image>) draw_image(out, *p, scale);
+          if constexpr (std::is_same_v<T, forms::Image>) draw_image(out, *p, scale, pictures);
           if constexpr (std::is_same_v<T, forms::Label>) draw_label(out, *p, scale, text);
           if constexpr (std::is_same_v<T, forms::Shape>) draw_shape(out, *p, scale);
         },

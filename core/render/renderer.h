@@ -10,6 +10,8 @@
 
 namespace render {
 
+class PictureCache;
+
 // The client area of the screen in pixels at scale S: the frame's size and
 // its window's. Every front end sizes its windows by this one rule.
 Rect client_rect(const forms::Screen& screen, int scale);
@@ -24,7 +26,8 @@ void render_screen(forms::Screen& screen, int scale, TextRasterizer& text, Frame
 
 // Draws only `region` of a frame that already holds this screen at this
 // scale, exactly as a whole render would leave those pixels; the rest of the
-// frame stays as it was.
-void render_region(forms::Screen& screen, int scale, TextRasterizer& text, Frame& out, Rect region);
+// frame stays as it was. Pictures come from `pictures` when given.
+void render_region(forms::Screen& screen, int scale, TextRasterizer& text, Frame& out, Rect region,
+                   PictureCache* pictures = nullptr);
 
 }  // namespace render

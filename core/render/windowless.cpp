@@ -7,15 +7,17 @@
 
 namespace render {
 
-void draw_image(Frame& f, const forms::Image& image, int scale) {
+Rect image_rect(const forms::Image& image, int scale) {
+  const Rect r = twips_rect(image.Left, image.Top, image.Width, image.Height, scale);
+  // Without Stretch the control takes the picture's own size.
+  if (!image.Picture || image.Stretch) return r;
+  return Rect{r.x0, r.y0, r.x0 + image.Picture->width * scale, r.y0 + image.Picture->height * scale};
+}
+
+void draw_image(Frame& f, const forms::Image& image, int scale, PictureCache* pictures) {
   if (!image.Visible) return;
-  Rect r = twips_rect(image.Left, image.Top, image.Width, image.Height, scale);
-  if (image.Picture) {
-    const forms::Picture& pic = *image.Picture;
-    // Without Stretch the control takes the picture's own size.
-    if (!image.Stretch) r = Rect{r.x0, r.y0, r.x0 + pic.width * scale, r.y0 + pic.height * scale};
-    draw_picture(f, pic, r, frame_rect(f));
-  }
+  const Rect r = image_rect(image, scale);
+  if (image.Picture) draw_picture(f, *image.Picture, r, frame_rect(f), pictures);
   if (image.BorderStyle == forms::Border::single) outline(f, r, scale, colour_pixel(0));
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/forms/virtual_driver.h"
+#include "core/render/damage.h"
 #include "core/render/renderer.h"
 #include "platform/text/ttf_text.h"
 #include "screens/game.h"
@@ -71,6 +72,33 @@ BENCHMARK(BM_RenderTitle)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RenderStory)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RenderStage)->Arg(1)->Arg(3)->Arg(6)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RenderResult)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// One game step and the redraw of what it changed, as a live window paints:
+// what the CPU of a playing game goes on, without the window system's share.
+void paint_steps(benchmark::State& state, void (Run::*prepare)()) {
+  auto run = std::make_unique<Run>();
+  ((*run).*prepare)();
+  forms::Screen* screen = run->game.rt.on_view();
+  const int scale = static_cast<int>(state.range(0));
+  render::Frame frame;
+  render::DamageTracker damage;
+  for (auto _ : state) {
+    if (run->game.rt.on_view() != screen) {  // the man lost: start again
+      state.PauseTiming();
+      run = std::make_unique<Run>();
+      ((*run).*prepare)();
+      screen = run->game.rt.on_view();
+      damage.forget();
+      state.ResumeTiming();
+    }
+    run->driver.ticks(1);
+    benchmark::DoNotOptimize(damage.repaint(*screen, scale, text(), frame));
+  }
+}
+void BM_PaintStageStep(benchmark::State& s) { paint_steps(s, &Run::to_stage); }
+void BM_PaintResultStep(benchmark::State& s) { paint_steps(s, &Run::to_result); }
+BENCHMARK(BM_PaintStageStep)->Arg(1)->Arg(3)->Arg(6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintResultStep)->Arg(1)->Arg(3)->Arg(6)->Unit(benchmark::kMicrosecond);
 
 // One gated step of the stage's main loop with nine enemies in play.
 void BM_StageStep(benchmark::State& state) {
