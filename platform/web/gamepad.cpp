@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/web/front_end.h"
+#include "platform/web/page.h"
 
 namespace web {
 
@@ -34,9 +35,28 @@ EM_BOOL on_connection(int type, const EmscriptenGamepadEvent* e, void* self) {
 
 }  // namespace
 
-void PagePads::start() {
-  emscripten_set_gamepadconnected_callback(this, EM_FALSE, on_connection);
-  emscripten_set_gamepaddisconnected_callback(this, EM_FALSE, on_connection);
+void PagePads::start() { listen(page_pads_start(this)); }
+
+void PagePads::listen(bool on) {
+  if (on == listening_) return;
+  listening_ = on;
+  // A null callback removes the listener.
+  const auto callback = on ? on_connection : nullptr;
+  emscripten_set_gamepadconnected_callback(this, EM_FALSE, callback);
+  emscripten_set_gamepaddisconnected_callback(this, EM_FALSE, callback);
+  if (!on) {
+    pads_.clear();
+    stop_reading();
+    return;
+  }
+  // A pad already there (plugged in, or seen while pads were off) is not
+  // announced again once the page listens: read it now.
+  if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
+  for (int i = 0, n = emscripten_get_num_gamepads(); i < n; ++i) {
+    EmscriptenGamepadEvent pad;
+    if (emscripten_get_gamepad_status(i, &pad) == EMSCRIPTEN_RESULT_SUCCESS && pad.connected)
+      connected(i, true);
+  }
 }
 
 void PagePads::connected(long index, bool on) {
@@ -46,7 +66,10 @@ void PagePads::connected(long index, bool on) {
     return;
   }
   pads_.erase(index);
-  if (!pads_.empty()) return;
+  if (pads_.empty()) stop_reading();
+}
+
+void PagePads::stop_reading() {
   rules_.stop_repeat();
   if (timer_) emscripten_clear_timeout(timer_);
   timer_ = 0;

@@ -32,6 +32,7 @@ EMSCRIPTEN_KEEPALIVE const char* zp_state(web::PageFrontEnd* fe) { return fe->st
 EMSCRIPTEN_KEEPALIVE const char* zp_replay(web::PageFrontEnd* fe, const char* recording) {
   return fe->replay(recording).c_str();
 }
+EMSCRIPTEN_KEEPALIVE void zp_listen_pads(web::PagePads* pads, int on) { pads->listen(on != 0); }
 EMSCRIPTEN_KEEPALIVE int zp_scale(web::PageFrontEnd* fe) { return fe->scale(); }
 }
 

@@ -18,6 +18,7 @@ EM_JS(void, zp_page_help_line, (int style, const char* text), {
 });
 EM_JS(void, zp_page_open_help, (), { Module.page.openHelp(); });
 EM_JS(void, zp_page_ended, (), { Module.page.ended(); });
+EM_JS(int, zp_page_pads_start, (void* pads), { return Module.page.startPads(pads); });
 EM_JS(int, zp_page_away, (), { return document.hidden || !document.hasFocus(); });
 // clang-format on
 
@@ -35,6 +36,7 @@ void page_present(const uint8_t* rgba, int width, int height, int x, int y, int 
 void page_help_line(int style, const std::string& text_utf8) { zp_page_help_line(style, text_utf8.c_str()); }
 void page_open_help() { zp_page_open_help(); }
 void page_ended() { zp_page_ended(); }
+bool page_pads_start(PagePads* pads) { return zp_page_pads_start(pads) != 0; }
 bool page_away() { return zp_page_away() != 0; }
 
 }  // namespace web

@@ -9,6 +9,7 @@
 namespace web {
 
 class PageFrontEnd;
+class PagePads;
 
 // Hands the page the front end its buttons and tests talk to, and the
 // largest client area of any screen at scale 1, from which it chooses the
@@ -23,6 +24,9 @@ void page_help_line(int style, const std::string& text_utf8);
 void page_open_help();
 // The game has ended: the page says so and offers to play again.
 void page_ended();
+// Hands the page the game pads its Pad control turns on and off; answers
+// whether the player last left them on.
+bool page_pads_start(PagePads* pads);
 // True while the player is away: the tab hidden or the page without focus.
 bool page_away();
 

@@ -1,12 +1,13 @@
 // make bench-web: what the page costs in Debian's headless Chromium at a
 // given scale, beside what the same browser costs with no game in it: a
-// blank page, one that listens for game pads as the game's page does (which
-// Chromium pays for on every screen), a still canvas, and bare pages that
-// only put pixels on a stage-sized canvas, 20 times a second (the desktop
-// bench's reference rate) and once a game step. The bare page that changes
+// blank page, one that listens for game pads as the game's page does with
+// its Pad button on (which Chromium pays for on every screen), a still
+// canvas, and bare pages that only put pixels on a stage-sized canvas, 20
+// times a second (the desktop bench's reference rate) and once a game step. The bare page that changes
 // one pixel a step through a desynchronized context presents as the game's
 // page does, with nothing to draw: it is the browser's floor, and what the
-// game's page costs above it and the pads' listener is ours.
+// game's page costs above it is ours. The game's title is measured with
+// pads off (as the page starts), turned on, and turned off again.
 //
 // CPU is the share of one core from the kernel's per-thread run time, summed
 // over every process of the browser and split by kind (the browser process,
@@ -218,14 +219,20 @@ try {
   say("| page | CPU, all of Chromium | browser | renderer | GPU/viz | utility | wake-ups/s | in the game's timers |");
   say("|---|---|---|---|---|---|---|---|");
   await page.waitForTimeout(2000);
-  row("the game: title, waiting", await sample(page));
+  row("the game: title, waiting (pads off)", await sample(page));
+  await page.click("#pad-button");
+  await page.waitForTimeout(1000);
+  row("the game: title, pads turned on", await sample(page));
+  await page.click("#pad-button");
+  await page.waitForTimeout(1000);
+  row("the game: title, pads turned off again", await sample(page));
   await page.keyboard.press("Space");
   await page.waitForTimeout(1000);
   await page.keyboard.press("Space");  // Skip
   await page.waitForFunction(() => window.zappolo.state().screen === "Form2");
   await page.waitForTimeout(2000);  // past the opening scroll: the enemies walk in
   stagePlaying = await sample(page);
-  row("the game: stage, enemies walking", stagePlaying);
+  row("the game: stage, enemies walking (pads off)", stagePlaying);
 
   const whole = { w: stage.width, h: stage.height };
   await blankPage(page);
@@ -235,7 +242,7 @@ try {
   await blankPage(page, true);
   await page.waitForTimeout(2000);
   pads = await sample(null);
-  row("blank page listening for game pads (as the game)", pads);
+  row("blank page listening for game pads (as the game with pads on)", pads);
   row("still canvas, drawn once", await barePage(page, { hz: 0, ...whole, desynchronized: false }));
   row("bare canvas, 20 Hz, whole frame, plain 2D context",
       await barePage(page, { hz: 20, ...whole, desynchronized: false }));
@@ -251,8 +258,8 @@ try {
 const desktop = desktopStage();
 say("");
 say(`Stage: the page ${pct(stagePlaying.all)}, ${pct(stagePlaying.timers)} of it in the game's timers; ` +
-    `the browser's floor at the same rate ${pct(floor.all)}, and ${pct(pads.all - blank.all)} more for ` +
-    `listening for game pads; so ${pct(stagePlaying.all - floor.all - (pads.all - blank.all))} above both` +
+    `the browser's floor at the same rate ${pct(floor.all)}; so ${pct(stagePlaying.all - floor.all)} above it. ` +
+    `Pads turned on add ${pct(pads.all - blank.all)} for listening for them on every screen` +
     (desktop === null ? "." : `. The desktop game ${pct(desktop)} (docs/performance.md: its process alone, ` +
      `without the X server's share): the page ${(stagePlaying.all / desktop).toFixed(1)}× the desktop, ` +
      `the floor alone ${(floor.all / desktop).toFixed(1)}×.`));
@@ -261,12 +268,14 @@ if (out) {
     "# The page's performance", "",
     "Written by `make bench-web` (`tests/web/bench_page.mjs`); do not edit by hand. The page's CPU in",
     "Debian's headless Chromium beside the same browser's floor: a blank page, one that listens for game",
-    "pads as the game's page does, a still canvas, and bare pages that only put pixels on a stage-sized",
-    "canvas. CPU is the share of one core from the kernel's per-thread run time, summed over every process",
-    "of the browser and split by kind (GPU/viz is the GPU process, which holds the display compositor;",
-    "utility the network and storage services); wake-ups are the times any of their threads went to sleep;",
-    "both are medians of ten one-second samples. \"In the game's timers\" is the time the page spent in its",
-    "timer callbacks (the game's steps: the wasm, the conversion to RGBA and putImageData), timed in the page.",
+    "pads as the game's page does with its Pad button on, a still canvas, and bare pages that only put",
+    "pixels on a stage-sized canvas. The game's title is measured with pads off (as the page starts),",
+    "turned on, and turned off again. CPU is the share of one core from the kernel's per-thread run time,",
+    "summed over every process of the browser and split by kind (GPU/viz is the GPU process, which holds",
+    "the display compositor; utility the network and storage services); wake-ups are the times any of",
+    "their threads went to sleep; both are medians of ten one-second samples. \"In the game's timers\" is",
+    "the time the page spent in its timer callbacks (the game's steps: the wasm, the conversion to RGBA and",
+    "putImageData), timed in the page.",
     "",
   ];
   fs.writeFileSync(out, [...head, ...lines].join("\n") + "\n");

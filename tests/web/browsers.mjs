@@ -3,7 +3,8 @@
 // ESR by puppeteer-core over WebDriver BiDi (playwright cannot drive a stock
 // Firefox). Each opens pages that answer the same calls the tests make:
 // goto, evaluate with one argument, keyboard.down/up/press, mouse.click,
-// click(selector) and on("pageerror"). Firefox can also plug in a game pad
+// click(selector) and on("pageerror"); openPage's `init` functions run in
+// every document of the page before its own scripts. Firefox can also plug in a game pad
 // (virtualPads): a device added to its own gamepad service through the
 // service's test interface, which it opens only to a browser run for
 // automation that reaches no address but this machine's.
@@ -24,9 +25,11 @@ async function chromium() {
   });
   return {
     version: browser.version(),
-    async openPage({ width, height, ratio = 1 }) {
+    async openPage({ width, height, ratio = 1, init = [] }) {
       const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: ratio });
-      return context.newPage();
+      const page = await context.newPage();
+      for (const f of init) await page.addInitScript(f);
+      return page;
     },
     close: () => browser.close(),
   };
@@ -51,9 +54,10 @@ async function firefox() {
   return {
     version: await browser.version(),
     virtualPads: true,
-    async openPage({ width, height, ratio = 1 }) {
+    async openPage({ width, height, ratio = 1, init = [] }) {
       const page = await browser.newPage();
       await page.setViewport({ width, height, deviceScaleFactor: ratio });
+      for (const f of init) await page.evaluateOnNewDocument(f);
       return page;
     },
     async close() {

@@ -7,14 +7,19 @@
 // comes in time; the canvas is the runner's size at the page's scale, and
 // the story's first frame equals `zappolo-sim shot` at that scale pixel for
 // pixel outside the text controls (one renderer, so those pixels must be
-// identical); Space shows the story, a click on Skip reaches the
+// identical); game pads are off until the Pad button turns them on (off,
+// the page holds no gamepad listener and reads no pad), the choice is kept
+// for the next visit, and the focused button does not take the game's keys;
+// Space shows the story, a click on Skip reaches the
 // stage after the blinds, walking right moves the man; a hidden page stops
 // the game and resumes it exactly; the close button ends the game; on a
-// HiDPI screen the canvas keeps a pixel per device pixel and clicks land;
+// HiDPI screen the canvas keeps a pixel per device pixel and clicks land
+// (with storage refused, the Pad button still works);
 // every recording in tests/recordings replayed in the page ends in the same
 // state as zappolo-sim --replay of the same file; where the browser can
-// plug in a game pad (Firefox), the pad moves the focus, presses buttons,
-// walks the man and, held, lunges again; a file of the page that does not
+// plug in a game pad (Firefox), a pad does nothing while pads are off, and
+// once they are on it moves the focus, presses buttons, walks the man and,
+// held, lunges again, until pads are turned off and on again; a file of the page that does not
 // come is named in one line in place of "Loading…".
 import { execFileSync, spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
@@ -71,9 +76,35 @@ const server = await serve(pageDir);
 const url = server.url;
 
 // --- The browser ---------------------------------------------------------------------
+// What the page does with the Gamepad API, seen from inside it: how many
+// gamepad listeners it holds, and its reads of navigator.getGamepads().
+function watchPads() {
+  const seen = (window.zappoloPads = { listeners: 0, reads: 0 });
+  const { addEventListener, removeEventListener } = EventTarget.prototype;
+  const pad = (type) => String(type).startsWith("gamepad");
+  EventTarget.prototype.addEventListener = function (type, ...rest) {
+    if (pad(type)) seen.listeners += 1;
+    return addEventListener.call(this, type, ...rest);
+  };
+  EventTarget.prototype.removeEventListener = function (type, ...rest) {
+    if (pad(type)) seen.listeners -= 1;
+    return removeEventListener.call(this, type, ...rest);
+  };
+  const { getGamepads } = Navigator.prototype;
+  Navigator.prototype.getGamepads = function () {
+    seen.reads += 1;
+    return getGamepads.call(this);
+  };
+}
+// The Pad button's state and what the page does with pads.
+const padsOf = (page) => page.evaluate(() => ({
+  ...window.zappoloPads, on: document.getElementById("pad-button").getAttribute("aria-pressed"),
+  handler: window.ongamepadconnected ?? null,
+}));
+
 const browser = await browsers[browserName]();
 console.log(`browser: ${browserName} ${browser.version}`);
-const page = await browser.openPage({ width: 1280, height: 900 });
+const page = await browser.openPage({ width: 1280, height: 900, init: [watchPads] });
 page.on("pageerror", (e) => check(false, `no error in the page: ${e.message}`));
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // What the tests read of an element, asked of the page itself so that both
@@ -167,6 +198,22 @@ try {
   check(title.size[0] === title.size[2] && title.size[1] === title.size[3],
         `the title canvas is the runner's shot's size at scale ${scale} (${title.size.join(" ")})`);
 
+  // Game pads are the player's choice: off at first, on with the Pad
+  // button, remembered for the next visit, off again with the button.
+  let pads = await padsOf(page);
+  check(pads.on === "false" && pads.listeners === 0 && pads.reads === 0 && pads.handler === null,
+        `game pads are off at first: no gamepad listener, no pad read (${JSON.stringify(pads)})`);
+  await page.click("#pad-button");
+  pads = await padsOf(page);
+  check(pads.on === "true" && pads.listeners === 2, `the Pad button turns pads on: the page listens (${JSON.stringify(pads)})`);
+  await page.goto(url);
+  await started(page);
+  pads = await padsOf(page);
+  check(pads.on === "true" && pads.listeners === 2, `pads stay on at the next visit (${JSON.stringify(pads)})`);
+  await page.click("#pad-button");
+  pads = await padsOf(page);
+  check(pads.on === "false" && pads.listeners === 0, `the Pad button turns pads off: no listener left (${JSON.stringify(pads)})`);
+
   // The story's first frame against the runner's shot of the same moment.
   // The title is lettering from edge to edge, so the story shows the shared
   // renderer instead: the backdrop, the actors and the button's frame. The
@@ -180,6 +227,7 @@ try {
   let s = await waitFor("Space shows the story", (st) => st.screen === "Form1");
   check(s.screen === "Form1" && s.module.EnemyTop === 4, "Space on the title starts the easy story");
   check(s.vars.StoryTick === 0, `held Space does not skip the story (StoryTick ${s.vars.StoryTick})`);
+  check((await padsOf(page)).on === "false", "Space goes to the game, not to the focused Pad button");
   const story = await compareWithShot("key 32\n", scale, true);
   check(story.compared > 0 && story.differing === 0,
         `the story's first frame equals the runner's shot outside its text controls (${story.differing} of ${story.compared} differ)`);
@@ -261,7 +309,10 @@ try {
 
   // A HiDPI screen: one canvas pixel to a device pixel, so the scale counts
   // device pixels, and a click still lands on the button under it.
-  const hidpi = await browser.openPage({ width: 800, height: 600, ratio: 2 });
+  // Storage is refused there: the page plays all the same.
+  const refuseStorage = () => Object.defineProperty(window, "localStorage", {
+    configurable: true, get: () => { throw new DOMException("refused", "SecurityError"); } });
+  const hidpi = await browser.openPage({ width: 800, height: 600, ratio: 2, init: [refuseStorage] });
   await hidpi.goto(url);
   await started(hidpi);
   const look = await hidpi.evaluate(() => {
@@ -276,12 +327,14 @@ try {
   await hidpi.mouse.click(box2.x + css(hard.left) + css(hard.width) / 2, box2.y + css(hard.top) + css(hard.height) / 2);
   const picked = await poll(hidpi, () => window.zappolo.state(), (st) => st.screen === "Form1", 5000);
   check(picked.screen === "Form1" && picked.module.EnemyTop === 8, "at that ratio a click on the hard button starts the hard story");
+  await hidpi.click("#pad-button");
+  check((await padsOf(hidpi)).on === "true", "with storage refused the Pad button still turns pads on");
 
   // A game pad, where the browser can plug one in: the page reads it
   // through navigator.getGamepads() as it would a real pad, with the
   // desktop's rules.
   if (browser.virtualPads) {
-    const padPage = await browser.openPage({ width: 1280, height: 900 });
+    const padPage = await browser.openPage({ width: 1280, height: 900, init: [watchPads] });
     await padPage.goto(url);
     await started(padPage);
     await padPage.evaluate(async () => {
@@ -294,6 +347,15 @@ try {
     const stick = (axis, v) => padPage.evaluate(([axis, v]) => padService.newAxisMoveEvent(padIndex, axis, v), [axis, v]);
     const padState = (pred, ms = 3000) => poll(padPage, () => window.zappolo.state(), pred, ms);
     const focused = (st) => Object.keys(st.controls).find((n) => st.controls[n].focused);
+    // Pads off (as the main page left them): a plugged-in pad does nothing.
+    await button(RIGHT, true);
+    await sleep(300);
+    await button(RIGHT, false);
+    const offPad = await padState(() => true);
+    pads = await padsOf(padPage);
+    check(focused(offPad) === "Command1(0)" && pads.on === "false" && pads.listeners === 0 && pads.reads === 0,
+          `a pad does nothing while pads are off, and the page touches no pad (${focused(offPad)}, ${JSON.stringify(pads)})`);
+    await padPage.click("#pad-button");
     const steps = [
       ["the d-pad moves the title's focus", () => button(RIGHT, true), (st) => focused(st) === "Command1(1)"],
       ["", () => button(RIGHT, false), () => true],
@@ -330,6 +392,18 @@ try {
     await button(A, false);
     await sleep(300);
     check(!lunge(await padState(lunge, 1000)), "a pad: once A is let go it lunges no more");
+    // Turned off, the pad is let go and no longer read; turned on again, the
+    // pad already there plays at once.
+    await padPage.click("#pad-button");
+    const readsOff = (await padsOf(padPage)).reads;
+    await button(A, true);
+    check(!lunge(await padState(lunge, 1000)), "a pad: pads turned off, A no longer lunges");
+    pads = await padsOf(padPage);
+    check(pads.listeners === 0 && pads.reads === readsOff,
+          `pads turned off: no listener left, no pad read (${JSON.stringify(pads)}, ${readsOff} reads before)`);
+    await padPage.click("#pad-button");
+    check(lunge(await padState(lunge)), "a pad: pads turned on again, the held A lunges");
+    await button(A, false);
   }
 
   // A file of the page that does not come: the page names it in one line,

@@ -1,6 +1,7 @@
 // The page around the game: loads the fonts, starts the WebAssembly game
-// and keeps the framed box (caption, scale, close, help, full screen). The
-// game itself lives in zappolo.wasm; this is only its window frame.
+// and keeps the framed box (caption, scale, close, help, full screen, the
+// game pads' switch). The game itself lives in zappolo.wasm; this is only
+// its window frame.
 "use strict";
 
 (() => {
@@ -14,6 +15,7 @@
   let game = null;     // the wasm module
   let frontEnd = 0;    // its front end, passed back to every call
   let largest = { width: 1, height: 1 };  // every screen's client area fits this at scale 1
+  let pads = 0;        // the game's pads, which the Pad button turns on and off
 
   // ?scale=N in the address fixes the scale (1 to 16), as ZAPPOLO_SCALE does
   // on the desktop.
@@ -25,7 +27,9 @@
   function fittingScale() {
     if (fixedScale) return fixedScale;
     const ratio = window.devicePixelRatio || 1;
-    const frameW = box.offsetWidth - canvas.offsetWidth || 6;
+    // The frame's sides alone: before the first screen the title bar's
+    // buttons, not the canvas, set the box's width.
+    const frameW = box.offsetWidth - box.clientWidth || 6;
     const frameH = box.offsetHeight - canvas.offsetHeight || 30;
     const roomW = (window.innerWidth - frameW - 8) * ratio;
     const roomH = (window.innerHeight - frameH - 8) * ratio;
@@ -47,6 +51,29 @@
   function toggleFullScreen() {
     if (document.fullscreenElement) document.exitFullscreen();
     else document.documentElement.requestFullscreen().catch(() => {});
+  }
+
+  // Game pads are off until the player turns them on, and stay as the player
+  // left them on the next visit. Storage the browser refuses only forgets.
+  const kPadsKey = "zappolo.pads";
+  function padsWanted() {
+    try {
+      return localStorage.getItem(kPadsKey) === "on";
+    } catch {
+      return false;
+    }
+  }
+  function showPads(on) {
+    const button = $("pad-button");
+    button.setAttribute("aria-pressed", String(on));
+    button.title = on ? "ゲームパッド: オン / Game pads: on" : "ゲームパッド: オフ / Game pads: off";
+  }
+  function setPads(on) {
+    showPads(on);
+    try {
+      localStorage.setItem(kPadsKey, on ? "on" : "off");
+    } catch {}
+    if (pads) game._zp_listen_pads(pads, on ? 1 : 0);
   }
 
   // What the front end calls (platform/web/page.cpp).
@@ -74,6 +101,12 @@
       if (style === 3) line.className = "gap";
       else line.textContent = text;
       $("help-text").append(line);
+    },
+    startPads(p) {
+      pads = p;
+      const on = padsWanted();
+      showPads(on);
+      return on;
     },
     openHelp() {
       if (!$("help").open) $("help").showModal();
@@ -107,6 +140,7 @@
   $("help-button").addEventListener("click", () => frontEnd && game._zp_open_help(frontEnd));
   // A page cannot close itself: ending the game leaves the line and Play again.
   $("close-button").addEventListener("click", () => frontEnd && game._zp_close(frontEnd));
+  $("pad-button").addEventListener("click", () => setPads($("pad-button").getAttribute("aria-pressed") !== "true"));
   $("again-button").addEventListener("click", () => location.reload());
 
   // For the page's tests and for anyone curious: the runner's state line.
