@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The live game in a real X window, in an X session of its own: the title
 # window opens captioned "ZAPPOLO!", centred, focused and marked as a fixed
-# dialog, its screenshot shows a drawn screen, and a Space press hands over
-# to the "story" window, closing the title's.
+# dialog, its screenshot is pixel for pixel what the runner renders of the
+# title at the same scale, and a Space press hands over to the "story"
+# window, closing the title's.
 #
 # Usage: title_window.sh <path-to-zappolo> [<path-to-zappolo-sim>]
 set -u
 zappolo=${1:?usage: title_window.sh <path-to-zappolo> [<path-to-zappolo-sim>]}
+sim=${2:-}
 source "$(dirname "$0")/lib/x_session.sh"
 source "$(dirname "$0")/lib/game.sh"
 
@@ -41,10 +43,22 @@ wait_until 10 shot_colours || fail "the title window looks blank: $colours disti
 echo "title screenshot: $colours distinct colours"
 [ -n "${ZAPPOLO_E2E_KEEP:-}" ] && cp "$X_SESSION_DIR/title.png" "$ZAPPOLO_E2E_KEEP"
 
+# --- Exactly what the runner renders. ------------------------------------------
+# The window paints through its own caches and presents only what changed;
+# none of that may alter a pixel. The title's client area is 312 pixels wide
+# at scale 1.
+if [ -n "$sim" ]; then
+  scale=$((w / 312))
+  printf 'shot %s %s\n' "$X_SESSION_DIR/sim_title.png" "$scale" | "$sim" || fail "zappolo-sim could not render the title"
+  differ=$(compare -metric AE "$X_SESSION_DIR/title.png" "$X_SESSION_DIR/sim_title.png" null: 2>&1)
+  [ "$differ" = 0 ] || fail "the title window differs from the runner's title at scale $scale in $differ pixels"
+  echo "title window equals zappolo-sim's shot at scale $scale"
+fi
+
 # --- Space on the focused first button hands over to the story screen. -------
 timeout 5 xdotool key space
 story=$(game_window "story") || fail "no window captioned \"story\" within 10 s of pressing Space"
 wait_until 5 window_gone "$title" || fail "the title window stayed on view after the hand-over to the story screen"
 wait_until 5 bash -c "[ \"\$(xdotool getwindowfocus)\" = $story ]" || fail "the story window did not get the focus"
 
-echo "PASS: title window (a centred, focused, fixed dialog), drawn title screen, Space hands over to the story window"
+echo "PASS: title window (a centred, focused, fixed dialog), drawn as the runner renders it, Space hands over to the story window"
