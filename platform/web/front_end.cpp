@@ -164,13 +164,14 @@ void PageFrontEnd::paint() {
   forms::Screen& s = *game_.rt.on_view();
   const auto damaged = damage_.repaint(s, scale_, text_, frame_);
   if (suspended) {
-    dimmed_ = frame_;
-    live::draw_suspend_mark(dimmed_, text_, scale_);
+    // Dimmed in place rather than in a copy, which would be a second frame's
+    // memory: the next paint then draws all of it again.
+    live::draw_suspend_mark(frame_, text_, scale_);
+    damage_.forget();
   }
-  const render::Frame& shown = suspended ? dimmed_ : frame_;
   for (const render::Rect& r : all ? std::vector<render::Rect>{whole} : damaged) {
-    to_rgba(shown, r, rgba_);
-    page_present(rgba_.data(), shown.width, shown.height, r.x0, r.y0, r.width(), r.height());
+    to_rgba(frame_, r, rgba_);
+    page_present(rgba_.data(), frame_.width, frame_.height, r.x0, r.y0, r.width(), r.height());
   }
   shown_suspended_ = suspended;
   painted_generation_ = game_.rt.generation();

@@ -84,7 +84,6 @@ class PageFrontEnd {
   uint64_t painted_generation_ = 0;
   bool shown_suspended_ = false;
   render::Frame frame_;
-  render::Frame dimmed_;  // the suspended frame, kept to spare an allocation per paint
   render::DamageTracker damage_;
   std::vector<uint8_t> rgba_;  // the frame as the canvas takes it
   std::string answer_;         // the last state() or replay(), until the next
