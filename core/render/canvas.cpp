@@ -17,6 +17,18 @@ Rect Rect::unite(const Rect& o) const {
   return Rect{std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
 }
 
+void subtract(const Rect& r, const Rect& hole, std::vector<Rect>& out) {
+  const Rect h = r.intersect(hole);
+  if (h.empty()) {
+    if (!r.empty()) out.push_back(r);
+    return;
+  }
+  if (r.y0 < h.y0) out.push_back(Rect{r.x0, r.y0, r.x1, h.y0});
+  if (h.y1 < r.y1) out.push_back(Rect{r.x0, h.y1, r.x1, r.y1});
+  if (r.x0 < h.x0) out.push_back(Rect{r.x0, h.y0, h.x0, h.y1});
+  if (h.x1 < r.x1) out.push_back(Rect{h.x1, h.y0, r.x1, h.y1});
+}
+
 int to_px(float twips, int scale) {
   // Clamped so that a control parked far off the screen cannot overflow.
   const double px = std::floor(static_cast<double>(twips) * scale / forms::kTwipsPerPixel);

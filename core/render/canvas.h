@@ -5,11 +5,15 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/render/frame.h"
 #include "core/render/text.h"
 
 namespace render {
+
+// Adds the parts of `r` outside `hole` to `out`: up to four rectangles.
+void subtract(const Rect& r, const Rect& hole, std::vector<Rect>& out);
 
 int to_px(float twips, int scale);
 // The twip position of window pixel `px` at scale S: what the pointer reports.

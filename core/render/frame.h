@@ -28,10 +28,12 @@ struct Frame {
   // redrawing a damaged region leaves the rest as it was.
   Rect clip;
 
+  // A new size, to be drawn all over next (every caller does): the pixels
+  // are not cleared first, so a window that is sized is filled once.
   void resize(int w, int h) {
     width = w;
     height = h;
-    pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0xFF000000u);
+    pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     clip = Rect{0, 0, w, h};
   }
   uint32_t& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }

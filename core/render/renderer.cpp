@@ -29,19 +29,6 @@ void draw_background(Frame& f, const forms::ScreenDesign& d, int scale, PictureC
   if (d.picture) draw_picture(f, *d.picture, picture, region, pictures);
 }
 
-// The parts of `r` outside `hole`: up to four rectangles.
-void subtract(const Rect& r, const Rect& hole, std::vector<Rect>& out) {
-  const Rect h = r.intersect(hole);
-  if (h.empty()) {
-    out.push_back(r);
-    return;
-  }
-  if (r.y0 < h.y0) out.push_back(Rect{r.x0, r.y0, r.x1, h.y0});
-  if (h.y1 < r.y1) out.push_back(Rect{r.x0, h.y1, r.x1, r.y1});
-  if (r.x0 < h.x0) out.push_back(Rect{r.x0, h.y0, h.x0, h.y1});
-  if (h.x1 < r.x1) out.push_back(Rect{h.x1, h.y0, r.x1, h.y1});
-}
-
 // The parts of `region` whose background shows: an opaque picture drawn
 // later covers every pixel under it, whatever lies below (the stage's doors
 // fill most of its window), so the background is not drawn there.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "core/render/canvas.h"
 #include "platform/sdl/icon.h"
 #include "platform/sdl/x11_window.h"
 
@@ -91,7 +92,16 @@ void Window::present(const render::Frame& frame, const std::vector<render::Rect>
       render::Rect{-x, -y, surface->w - x, surface->h - y});
   const bool whole = regions.size() == 1 && regions[0] == render::Rect{0, 0, frame.width, frame.height};
   const bool covers = x <= 0 && y <= 0 && frame.width + x >= surface->w && frame.height + y >= surface->h;
-  if (whole && !covers) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  if (whole && !covers) {
+    // Black only around the frame: what it covers is copied over next.
+    std::vector<render::Rect> around;
+    render::subtract(render::Rect{0, 0, surface->w, surface->h},
+                     render::Rect{x, y, x + frame.width, y + frame.height}, around);
+    for (const render::Rect& r : around) {
+      const SDL_Rect black{r.x0, r.y0, r.width(), r.height()};
+      SDL_FillRect(surface, &black, SDL_MapRGB(surface->format, 0, 0, 0));
+    }
+  }
   std::vector<SDL_Rect> updated;
   // A frame that does not reach the window leaves needs_repaint set, so the
   // next wake paints it again.
