@@ -38,7 +38,8 @@ void scale_across(const forms::Picture& pic, int dest_width, Rect part, ScaledRo
   }
 }
 
-void draw_picture(Frame& f, const forms::Picture& pic, Rect dest, Rect clip, PictureCache* cache) {
+void draw_picture(Frame& f, const forms::Picture& pic, Rect dest, Rect clip, PictureCache* cache,
+                  const uint32_t* under) {
   if (dest.empty() || pic.width <= 0 || pic.height <= 0) return;
   const Rect r = dest.intersect(clip).intersect(frame_rect(f));
   if (r.empty()) return;
@@ -62,6 +63,9 @@ void draw_picture(Frame& f, const forms::Picture& pic, Rect dest, Rect clip, Pic
     uint32_t* out = &f.at(r.x0, y);
     if (!rows->row_has_holes(sy)) {
       std::memcpy(out, from, width * sizeof(uint32_t));
+    } else if (under) {
+      const uint32_t back = *under;
+      for (size_t i = 0; i < width; ++i) out[i] = from[i] ? from[i] : back;
     } else {
       // Transparent pixels leave what lies below; written without a branch,
       // so that the compiler copies several pixels at a time.

@@ -34,10 +34,12 @@ void scale_across(const forms::Picture& pic, int dest_width, Rect part, ScaledRo
 
 // Draws `pic` stretched over `dest` (width and height independently; a
 // natural-size draw passes dest = picture size x S), only inside `clip`.
-// Transparent pixels leave what lies below. With a cache, the picture's
-// converted rows are taken from it (and kept in it) rather than converted
-// for this draw alone.
-void draw_picture(Frame& f, const forms::Picture& pic, Rect dest, Rect clip, PictureCache* cache = nullptr);
+// Transparent pixels leave what lies below, or with `under` show that
+// colour (for a part that lies straight on a plain background, drawn with it
+// in one pass). With a cache, the picture's converted rows are taken from it
+// (and kept in it) rather than converted for this draw alone.
+void draw_picture(Frame& f, const forms::Picture& pic, Rect dest, Rect clip, PictureCache* cache = nullptr,
+                  const uint32_t* under = nullptr);
 
 // Whether `pic` has no transparent pixel: drawn, it hides all it covers.
 bool opaque(const forms::Picture& pic);

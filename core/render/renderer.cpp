@@ -29,21 +29,73 @@ void draw_background(Frame& f, const forms::ScreenDesign& d, int scale, PictureC
   if (d.picture) draw_picture(f, *d.picture, picture, region, pictures);
 }
 
-// The parts of `region` whose background shows: an opaque picture drawn
-// later covers every pixel under it, whatever lies below (the stage's doors
-// fill most of its window), so the background is not drawn there.
-std::vector<Rect> background_parts(std::span<const forms::Image* const> drawn, int scale, Rect region) {
-  std::vector<Rect> parts{region}, rest;
-  for (const forms::Image* image : drawn) {
-    const forms::Picture* pic = image->Picture;
-    if (!image->Visible || !pic || pic->width <= 0 || pic->height <= 0 || !opaque(*pic)) continue;
-    const Rect hidden = image_rect(*image, scale).intersect(region);
-    if (hidden.empty()) continue;
-    rest.clear();
-    for (const Rect& p : parts) subtract(p, hidden, rest);
-    std::swap(parts, rest);
+// A windowless control drawn in the region, and the part of the region it
+// may touch.
+struct Drawn {
+  const forms::ControlRef* ref;
+  Rect where;
+  // For an image: where it lies straight on a plain back colour, nothing
+  // drawn before it there. Its transparent pixels show that colour, drawn
+  // with the picture in one pass: the result screen's stretching words are
+  // most of a step.
+  std::vector<Rect> on_back;
+};
+
+const forms::Image* drawable_image(const Drawn& d) {
+  const auto* image = std::get_if<forms::Image*>(&d.ref->ptr);
+  if (!image) return nullptr;
+  const forms::Picture* pic = (*image)->Picture;
+  return (*image)->Visible && pic && pic->width > 0 && pic->height > 0 ? *image : nullptr;
+}
+
+void cut(std::vector<Rect>& parts, const Rect& hole, std::vector<Rect>& scratch) {
+  scratch.clear();
+  for (const Rect& p : parts) subtract(p, hole, scratch);
+  std::swap(parts, scratch);
+}
+
+// Works out each image's parts on the back colour, and returns the parts of
+// `region` whose background still shows: an opaque picture drawn later
+// covers every pixel under it, whatever lies below (the stage's doors fill
+// most of its window), and a part on the back colour draws it itself.
+std::vector<Rect> background_parts(std::vector<Drawn>& drawn, bool plain_back, int scale, Rect region) {
+  std::vector<Rect> parts{region}, scratch;
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    const forms::Image* image = drawable_image(drawn[i]);
+    if (!image) continue;
+    const Rect shown = image_rect(*image, scale).intersect(region);
+    if (shown.empty()) continue;
+    if (opaque(*image->Picture)) cut(parts, shown, scratch);
+    // A border is drawn over the picture: such an image is left as it is.
+    if (!plain_back || image->BorderStyle != forms::Border::none) continue;
+    std::vector<Rect>& on_back = drawn[i].on_back;
+    on_back.push_back(shown);
+    for (size_t j = 0; j < i; ++j) cut(on_back, drawn[j].where, scratch);
+    for (const Rect& p : on_back) cut(parts, p, scratch);
   }
   return parts;
+}
+
+void draw_windowless(Frame& out, const Drawn& d, int scale, TextRasterizer& text, PictureCache* pictures,
+                     uint32_t back) {
+  if (const forms::Image* image = drawable_image(d); image && !d.on_back.empty()) {
+    const Rect dest = image_rect(*image, scale);
+    std::vector<Rect> rest{dest.intersect(frame_rect(out))}, scratch;
+    for (const Rect& p : d.on_back) {
+      draw_picture(out, *image->Picture, dest, p, pictures, &back);
+      cut(rest, p, scratch);
+    }
+    for (const Rect& p : rest) draw_picture(out, *image->Picture, dest, p, pictures);
+    return;
+  }
+  std::visit(
+      [&](auto* p) {
+        using T = std::remove_pointer_t<decltype(p)>;
+        if constexpr (std::is_same_v<T, forms::Image>) draw_image(out, *p, scale, pictures);
+        if constexpr (std::is_same_v<T, forms::Label>) draw_label(out, *p, scale, text);
+        if constexpr (std::is_same_v<T, forms::Shape>) draw_shape(out, *p, scale);
+      },
+      d.ref->ptr);
 }
 
 }  // namespace
@@ -77,33 +129,24 @@ void render_region(forms::Screen& screen, int scale, TextRasterizer& text, Frame
   screen.list_controls(controls);
 
   // Windowless controls in the region, back to front.
-  std::vector<const forms::ControlRef*> windowless;
-  std::vector<const forms::Image*> images;
+  std::vector<Drawn> windowless;
   const auto stacking = screen.stacking();
   for (auto id = stacking.rbegin(); id != stacking.rend(); ++id) {
     const auto c = std::find_if(controls.begin(), controls.end(),
                                 [&](const forms::ControlRef& ref) { return ref.id == *id; });
-    if (c == controls.end() || footprint(*c, scale, out.height).intersect(region).empty()) continue;
-    windowless.push_back(&*c);
-    if (const auto* image = std::get_if<forms::Image*>(&c->ptr)) images.push_back(*image);
+    if (c == controls.end()) continue;
+    const Rect where = footprint(*c, scale, out.height).intersect(region);
+    if (!where.empty()) windowless.push_back(Drawn{&*c, where, {}});
   }
 
-  for (const Rect& part : background_parts(images, scale, region)) {
+  for (const Rect& part : background_parts(windowless, !d.picture, scale, region)) {
     out.clip = part;
     draw_background(out, d, scale, pictures);
   }
   out.clip = region;
 
-  for (const forms::ControlRef* c : windowless) {
-    std::visit(
-        [&](auto* p) {
-          using T = std::remove_pointer_t<decltype(p)>;
-          if constexpr (std::is_same_v<T, forms::Image>) draw_image(out, *p, scale, pictures);
-          if constexpr (std::is_same_v<T, forms::Label>) draw_label(out, *p, scale, text);
-          if constexpr (std::is_same_v<T, forms::Shape>) draw_shape(out, *p, scale);
-        },
-        c->ptr);
-  }
+  const uint32_t back = colour_pixel(d.BackColor);
+  for (const Drawn& c : windowless) draw_windowless(out, c, scale, text, pictures, back);
 
   draw_boxes(out, std::as_const(screen).surface(), scale);
 
