@@ -108,16 +108,13 @@ def check_unwritable(sim, zappolo, tmp):
 
 def main():
     sim, mode, paths = sys.argv[1], sys.argv[2], [pathlib.Path(p) for p in sys.argv[3:]]
-    failures = []
+    # Each mode checks every path it is given; "unwritable" is given the game.
+    check = {"fixture": check_fixture, "runner": check_runner, "unwritable": check_unwritable}[mode]
     with tempfile.TemporaryDirectory() as d:
-        if mode == "unwritable":
-            failures = check_unwritable(sim, paths[0], pathlib.Path(d))
-            paths = []
-        for p in paths:
-            failures += (check_fixture if mode == "fixture" else check_runner)(sim, p, pathlib.Path(d))
+        failures = [f for p in paths for f in check(sim, p, pathlib.Path(d))]
     for f in failures:
         print("FAIL:", f)
-    print(f"{mode} checks: {len(failures)} failures")
+    print(f"{len(paths)} {mode} checks, {len(failures)} failures")
     sys.exit(1 if failures else 0)
 
 
