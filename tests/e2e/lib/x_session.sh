@@ -41,10 +41,16 @@ wait_until() {
 }
 
 # Ends a process we started and reaps it, so no server outlives the test.
+# One that does not end within 5 s of being asked is killed: a program stuck
+# waiting on the X server (say, for a window the window manager never maps)
+# cannot act on TERM, and the test would hang instead of failing.
 x_session_end_process() {
   [ -n "$1" ] || return 0
   kill "$1" 2>/dev/null
+  (sleep 5 && kill -KILL "$1") >/dev/null 2>&1 &
+  local watchdog=$!
   wait "$1" 2>/dev/null
+  kill "$watchdog" 2>/dev/null
 }
 
 x_session_start() {
