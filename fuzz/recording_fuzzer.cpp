@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/record/replayer.h"
+#include "play/record/replayer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   record::Replayer replayer(std::string_view(reinterpret_cast<const char*>(data), size));

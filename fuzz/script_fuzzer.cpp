@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/text/ttf_text.h"
-#include "tools/sim/lines.h"
-#include "tools/sim/script.h"
+#include "frontends/sim/lines.h"
+#include "frontends/sim/script.h"
+#include "text/ttf_text.h"
 
 namespace {
 

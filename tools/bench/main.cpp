@@ -6,11 +6,11 @@
 #include <functional>
 #include <memory>
 
-#include "core/forms/virtual_driver.h"
-#include "core/render/damage.h"
-#include "core/render/renderer.h"
-#include "platform/text/ttf_text.h"
-#include "screens/game.h"
+#include "forms/virtual_driver.h"
+#include "game/screens/game.h"
+#include "render/damage.h"
+#include "render/renderer.h"
+#include "text/ttf_text.h"
 
 namespace {
 

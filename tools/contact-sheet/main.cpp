@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "assets/catalogue.h"
-#include "core/render/canvas.h"
-#include "core/render/pictures.h"
-#include "core/render/png.h"
-#include "platform/text/ttf_text.h"
+#include "game/assets/catalogue.h"
+#include "render/canvas.h"
+#include "render/pictures.h"
+#include "render/png.h"
+#include "text/ttf_text.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Every picture the game shows, checked against the rules of its kind.
-#include "assets/catalogue.h"
+#include "game/assets/catalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "assets/xpm.h"
+#include "game/assets/xpm.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/forms/runtime.h"
+#include "forms/runtime.h"
 
 struct FakeControls {
   forms::Label Note{.Left = 0, .Top = 1000, .Width = 100, .Height = 100, .Caption = "design"};

@@ -1,8 +1,8 @@
 // The frame gate: one shared 50 ms window for every gated timer.
 #include <gtest/gtest.h>
 
-#include "core/forms/runtime.h"
-#include "core/module1.h"
+#include "forms/runtime.h"
+#include "game/module1.h"
 
 namespace {
 

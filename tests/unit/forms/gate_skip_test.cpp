@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/forms/runtime.h"
-#include "core/module1.h"
+#include "forms/runtime.h"
+#include "game/module1.h"
 
 namespace {
 

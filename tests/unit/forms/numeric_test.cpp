@@ -1,5 +1,5 @@
 // The number rules every screen relies on.
-#include "core/forms/numeric.h"
+#include "forms/numeric.h"
 
 #include <gtest/gtest.h>
 

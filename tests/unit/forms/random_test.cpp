@@ -1,5 +1,5 @@
 // The generator is pinned: a changed sequence would change every recorded run.
-#include "core/forms/random.h"
+#include "forms/random.h"
 
 #include <gtest/gtest.h>
 

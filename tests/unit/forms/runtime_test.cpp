@@ -1,8 +1,8 @@
 // The forms runtime: loading, unloading, timers, focus and the program end.
 #include <gtest/gtest.h>
 
-#include "core/forms/virtual_driver.h"
 #include "fake_screen.h"
+#include "forms/virtual_driver.h"
 
 namespace {
 

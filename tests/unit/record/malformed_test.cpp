@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/record/replayer.h"
+#include "play/record/replayer.h"
 
 namespace {
 

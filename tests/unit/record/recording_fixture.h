@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "core/forms/virtual_driver.h"
-#include "platform/record/recorder.h"
-#include "platform/state/state_line.h"
-#include "screens/game.h"
+#include "forms/virtual_driver.h"
+#include "game/screens/game.h"
+#include "play/record/recorder.h"
+#include "play/state/state_line.h"
 
 struct RecordedGame {
   static constexpr uint32_t kSeed = 7;

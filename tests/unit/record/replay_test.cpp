@@ -6,8 +6,8 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/record/format.h"
-#include "platform/record/replayer.h"
+#include "play/record/format.h"
+#include "play/record/replayer.h"
 #include "recording_fixture.h"
 
 namespace {

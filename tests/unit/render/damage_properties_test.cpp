@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/render/damage.h"
 #include "fakes.h"
+#include "render/damage.h"
 
 namespace {
 

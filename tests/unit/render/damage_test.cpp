@@ -1,12 +1,12 @@
 // Redrawing only the damaged regions must leave exactly the frame a whole
 // render gives, step after step through a real game, while redrawing little.
-#include "core/render/damage.h"
+#include "render/damage.h"
 
 #include <gtest/gtest.h>
 
-#include "core/render/renderer.h"
-#include "platform/text/ttf_text.h"
+#include "render/renderer.h"
 #include "support/harness.h"
+#include "text/ttf_text.h"
 
 namespace {
 

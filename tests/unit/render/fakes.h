@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "core/forms/runtime.h"
-#include "core/render/frame.h"
-#include "core/render/text.h"
+#include "forms/runtime.h"
+#include "render/frame.h"
+#include "render/text.h"
 
 // Every character is a solid block 10 pixels wide and px tall.
 class BlockText final : public render::TextRasterizer {

@@ -1,9 +1,9 @@
 // Image controls: stretched or at natural size, and transparent icon pixels.
 #include <gtest/gtest.h>
 
-#include "core/forms/numeric.h"
-#include "core/render/renderer.h"
 #include "fakes.h"
+#include "forms/numeric.h"
+#include "render/renderer.h"
 
 namespace {
 

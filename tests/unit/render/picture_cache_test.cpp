@@ -1,6 +1,6 @@
 // Pictures kept converted between paints: a repaint after the picture itself
 // changed must show the new pixels, and the cache must stay in its budget.
-#include "core/render/picture_cache.h"
+#include "render/picture_cache.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/render/damage.h"
-#include "core/render/renderer.h"
 #include "fakes.h"
+#include "render/damage.h"
+#include "render/renderer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The PNG writer: the bytes it encodes reach the file whole, and a file that
 // cannot take them is reported, never a silent success.
-#include "core/render/png.h"
+#include "render/png.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

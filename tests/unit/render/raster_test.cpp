@@ -1,9 +1,9 @@
 // Shapes' pen modes, the stacking order, boxes and labels, pixel by pixel.
 #include <gtest/gtest.h>
 
-#include "core/forms/numeric.h"
-#include "core/render/renderer.h"
 #include "fakes.h"
+#include "forms/numeric.h"
+#include "render/renderer.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Breaking captions into lines, and finding the faces the designs name.
 #include <gtest/gtest.h>
 
-#include "core/render/text_layout.h"
 #include "fakes.h"
-#include "platform/text/faces.h"
+#include "render/text_layout.h"
+#include "text/faces.h"
 
 namespace {
 

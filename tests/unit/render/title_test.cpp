@@ -2,12 +2,12 @@
 // lines, and the first button wears the focus.
 #include <gtest/gtest.h>
 
-#include "core/forms/numeric.h"
-#include "core/render/canvas.h"
-#include "core/render/renderer.h"
 #include "fakes.h"
-#include "platform/text/ttf_text.h"
+#include "forms/numeric.h"
+#include "render/canvas.h"
+#include "render/renderer.h"
 #include "support/harness.h"
+#include "text/ttf_text.h"
 
 namespace {
 

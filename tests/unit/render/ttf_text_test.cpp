@@ -1,7 +1,7 @@
 // The text system over SDL_ttf keeps one face per font file, sized and
 // weighted per use, remembers ordinary lines, not art text, and lets go of
 // everything on request: none of that may change a single pixel.
-#include "platform/text/ttf_text.h"
+#include "text/ttf_text.h"
 
 #include <gtest/gtest.h>
 

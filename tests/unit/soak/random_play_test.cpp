@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "screens/stage/stage_codes.h"
+#include "game/screens/stage/stage_codes.h"
 #include "support/harness.h"
 
 namespace {

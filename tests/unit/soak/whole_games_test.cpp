@@ -17,9 +17,9 @@
 #include <variant>
 #include <vector>
 
-#include "assets/catalogue.h"
-#include "core/forms/input_codes.h"
-#include "screens/stage/stage_codes.h"
+#include "forms/input_codes.h"
+#include "game/assets/catalogue.h"
+#include "game/screens/stage/stage_codes.h"
 #include "support/bot.h"
 #include "support/harness.h"
 

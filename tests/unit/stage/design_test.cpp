@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/catalogue.h"
-#include "core/forms/numeric.h"
+#include "forms/numeric.h"
+#include "game/assets/catalogue.h"
 #include "stage_fixture.h"
 
 namespace {

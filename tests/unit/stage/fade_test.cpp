@@ -1,7 +1,7 @@
 // Losing the last life: the status line, the veil and the result screen.
 #include <vector>
 
-#include "core/forms/numeric.h"
+#include "forms/numeric.h"
 #include "stage_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Load, the door roll and the status line.
-#include "core/forms/numeric.h"
+#include "forms/numeric.h"
 #include "stage_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "screens/stage/stage_codes.h"
+#include "game/screens/stage/stage_codes.h"
 #include "support/harness.h"
 
 namespace slot = stage::slot;

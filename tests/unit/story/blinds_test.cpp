@@ -1,4 +1,4 @@
-#include "screens/story/blinds.h"
+#include "game/screens/story/blinds.h"
 
 #include <gtest/gtest.h>
 

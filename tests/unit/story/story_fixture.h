@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/forms/runtime.h"
+#include "forms/runtime.h"
 #include "support/harness.h"
 #include "support/screen_vars.h"
 

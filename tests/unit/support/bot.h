@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/forms/input_codes.h"
-#include "screens/game.h"
-#include "screens/stage/stage_codes.h"
+#include "forms/input_codes.h"
+#include "game/screens/game.h"
+#include "game/screens/stage/stage_codes.h"
 
 namespace bot {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "core/forms/virtual_driver.h"
-#include "screens/game.h"
+#include "forms/virtual_driver.h"
+#include "game/screens/game.h"
 
 struct Harness {
   explicit Harness(uint32_t start_clock = 0, uint32_t seed = 0)

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "core/forms/screen.h"
+#include "forms/screen.h"
 
 class ScreenVars final : public forms::VarSink {
  public:

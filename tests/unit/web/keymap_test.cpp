@@ -1,7 +1,7 @@
 // The page's keys arrive as the desktop's key codes: letters and digits by
 // the layout, everything else by the key's position, and keys without a
 // classic code still as keys of their own that no screen takes for a game key.
-#include "platform/web/keymap.h"
+#include "frontends/web/keymap.h"
 
 #include <gtest/gtest.h>
 

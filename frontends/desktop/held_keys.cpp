@@ -1,0 +1,23 @@
+#include "frontends/desktop/held_keys.h"
+
+namespace live {
+
+bool HeldKeys::pressed(SDL_Scancode key, bool sdl_repeat, uint64_t ms) {
+  if (key < 0 || key >= SDL_NUM_SCANCODES) return sdl_repeat;
+  Key& k = keys_[static_cast<size_t>(key)];
+  const bool repeat = sdl_repeat || (k.carried && ms - k.last_down <= carry_ms_);
+  k.carried = false;  // from here on SDL holds the key again and says so itself
+  k.last_down = ms;
+  return repeat;
+}
+
+void HeldKeys::end_carries() {
+  for (Key& k : keys_) k.carried = false;
+}
+
+void HeldKeys::released(SDL_Scancode key, bool real) {
+  if (key < 0 || key >= SDL_NUM_SCANCODES) return;
+  keys_[static_cast<size_t>(key)].carried = !real;
+}
+
+}  // namespace live

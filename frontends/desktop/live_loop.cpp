@@ -1,0 +1,214 @@
+#include "frontends/desktop/live_loop.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "frontends/desktop/front_keys.h"
+#include "frontends/desktop/gamepad.h"
+#include "frontends/desktop/held_keys.h"
+#include "frontends/desktop/help_window.h"
+#include "frontends/desktop/keymap.h"
+#include "frontends/desktop/pointer.h"
+#include "frontends/desktop/screen_windows.h"
+#include "frontends/desktop/suspension.h"
+#include "frontends/desktop/x11_window.h"
+
+namespace live {
+
+namespace {
+
+class Loop {
+ public:
+  Loop(Game& game, render::TextRasterizer& text, LiveClock& clock, const LiveSetup& setup)
+      : rt_(game.rt),
+        clock_(clock),
+        // The title screen's icon is the program's icon, on every window.
+        windows_(game.rt, setup.scale, setup.fullscreen, text, game.form4.design().icon),
+        help_(text, setup.scale, game.form4.design().icon),
+        pads_(setup.key_repeat),
+        held_(static_cast<uint64_t>(setup.key_repeat.delay_ms + 3 * setup.key_repeat.interval_ms)),
+        settings_(setup.settings),
+        settings_path_(setup.settings_path) {}
+
+  void run() {
+    // The window manager's full-screen requests arrive only as X events.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    rt_.on_help = [this] { help_.open_or_raise(); };
+    windows_.sync();
+    while (!rt_.ended() && !quit_) {
+      SDL_Event e;
+      if (wait(e)) {
+        do {
+          dispatch(e);
+          windows_.sync();
+        } while (!rt_.ended() && !quit_ && SDL_PollEvent(&e));
+      }
+      if (const auto held = pads_.take_repeat(SDL_GetTicks64())) pad_input(*held);
+      look_at_windows();
+      while (!suspended_ && !rt_.ended() && rt_.fire_next_due()) windows_.sync();
+      if (rt_.ended()) break;
+      windows_.paint(suspended_);
+      help_.paint();
+      pads_.start();  // once the first frame is on the screen
+    }
+    rt_.on_help = nullptr;
+  }
+
+ private:
+  // Sleeps until an event arrives, the earliest timer falls due, the pads
+  // must be read again or the player's absence would begin. A suspended
+  // game has no timer to wake for.
+  bool wait(SDL_Event& e) {
+    pads_.update();
+    uint64_t ms = static_cast<uint64_t>(pads_.wait_limit_ms(SDL_GetTicks64()));
+    if (const auto due = rt_.next_due(); due && !suspended_) {
+      const uint64_t now = clock_.now_ms();
+      ms = std::min(ms, *due > now ? *due - now : 0);
+    }
+    if (const auto change = suspension_.next_change()) {
+      const uint64_t now = SDL_GetTicks64();
+      ms = std::min(ms, *change > now ? *change - now : 0);
+    }
+    return SDL_WaitEventTimeout(&e, static_cast<int>(ms)) == 1;
+  }
+
+  // Suspends or resumes the game's clock as the windows now say.
+  void look_at_windows() {
+    const WindowsSeen seen{.focused = SDL_GetKeyboardFocus() != nullptr,
+                           .minimised = windows_.minimised(),
+                           .help_open = help_.is_open()};
+    suspended_ = suspension_.update(seen, settings_.suspend_when_away, SDL_GetTicks64());
+    if (suspended_)
+      clock_.pause();
+    else
+      clock_.resume();
+  }
+
+  void dispatch(const SDL_Event& e) {
+    if (e.type == SDL_QUIT) {
+      quit_ = true;
+      return;
+    }
+    const bool repeat =
+        e.type == SDL_KEYDOWN && held_.pressed(e.key.keysym.scancode, e.key.repeat != 0, e.key.timestamp);
+    // SDL lets go of the keys of a window that closed: the player may not have.
+    if (e.type == SDL_KEYUP)
+      held_.released(e.key.keysym.scancode,
+                     SDL_GetWindowFromID(e.key.windowID) != nullptr || !windows_.any_key_down());
+    if (help_.handle(e)) return;
+    if (const auto input = pads_.handle(e, focus_on_button(), SDL_GetTicks64())) {
+      pad_input(*input);
+      return;
+    }
+    switch (e.type) {
+      case SDL_KEYDOWN:
+        if (front_key_down(e.key)) return;
+        // Held keys repeat as further presses for KeyDown; the runtime keeps
+        // them from pressing buttons.
+        rt_.key_down(key_code(e.key.keysym), repeat);
+        return;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEMOTION: {
+        const uint32_t id = e.type == SDL_MOUSEMOTION ? e.motion.windowID : e.button.windowID;
+        pointer_.handle(e, rt_, windows_.screen_of(id), windows_.placement_of(id));
+        return;
+      }
+      case SDL_WINDOWEVENT:
+        window_event(e.window);
+        return;
+      case SDL_SYSWMEVENT:
+        if (is_key_release(*e.syswm.msg)) held_.end_carries();
+        if (windows_.follow_window_manager(*e.syswm.msg)) {
+          settings_.fullscreen = windows_.fullscreen();
+          save_settings();
+        }
+        return;
+      default:
+        return;
+    }
+  }
+
+  // A pad moves the focus where a button holds it (title, story, result),
+  // and is a second keyboard elsewhere (the stage).
+  bool focus_on_button() const {
+    const forms::Screen* s = rt_.on_view();
+    return s && s->focus();
+  }
+
+  void pad_input(const PadInput& input) {
+    switch (input.kind) {
+      case PadInput::Kind::key:
+        rt_.key_down(input.key, input.repeat);
+        return;
+      case PadInput::Kind::focus_next:
+      case PadInput::Kind::focus_previous:
+        rt_.focus_step(input.kind == PadInput::Kind::focus_previous);
+        return;
+    }
+  }
+
+  // The keys that change how the game is shown; true when `key` was one.
+  bool front_key_down(const SDL_KeyboardEvent& key) {
+    switch (front_key(key)) {
+      case FrontKey::none:
+        return false;
+      case FrontKey::fullscreen:
+        windows_.set_fullscreen(!windows_.fullscreen());
+        settings_.fullscreen = windows_.fullscreen();
+        save_settings();
+        return true;
+      case FrontKey::bigger:
+      case FrontKey::smaller:
+        change_scale(front_key(key) == FrontKey::bigger ? 1 : -1);
+        return true;
+      case FrontKey::swallowed:
+        return true;
+    }
+    return true;
+  }
+
+  // Ctrl+Plus and Ctrl+Minus: one scale up or down, within what fits.
+  void change_scale(int step) {
+    const int scale = std::clamp(windows_.scale() + step, 1, largest_scale(largest_client(rt_)));
+    if (scale == windows_.scale()) return;
+    windows_.set_scale(scale);
+    settings_.scale = scale;
+    save_settings();
+  }
+
+  void save_settings() {
+    std::string error;
+    if (!settings_path_.empty() && !live::save_settings(settings_path_, settings_, error))
+      std::fprintf(stderr, "zappolo: %s\n", error.c_str());
+  }
+
+  void window_event(const SDL_WindowEvent& w) {
+    if (w.event == SDL_WINDOWEVENT_CLOSE) {
+      if (forms::Screen* s = windows_.screen_of(w.windowID)) rt_.close(*s);
+    } else if (asks_for_repaint(w)) {
+      if (Window* win = windows_.window_of(w.windowID)) win->needs_repaint = true;
+    }
+  }
+
+  forms::Runtime& rt_;
+  LiveClock& clock_;
+  ScreenWindows windows_;
+  HelpWindow help_;
+  Pointer pointer_;
+  Gamepads pads_;
+  HeldKeys held_;
+  Suspension suspension_;
+  bool suspended_ = false;
+  Settings settings_;
+  std::string settings_path_;
+  bool quit_ = false;
+};
+
+}  // namespace
+
+void run(Game& game, render::TextRasterizer& text, LiveClock& clock, const LiveSetup& setup) {
+  Loop(game, text, clock, setup).run();
+}
+
+}  // namespace live

@@ -1,0 +1,31 @@
+// The live game's event loop: sleeps until the next input or timer deadline,
+// delivers input and timers to the runtime one at a time, keeps a window per
+// screen on view and draws only what changed; suspends the game while the
+// player is away. Called once by main.
+#pragma once
+
+#include <string>
+
+#include "frontends/desktop/gamepad.h"
+#include "frontends/desktop/settings.h"
+#include "game/screens/game.h"
+#include "play/away/live_clock.h"
+#include "render/text.h"
+
+namespace live {
+
+// How the windows start, and the settings the player's changes go into.
+struct LiveSetup {
+  int scale = 1;
+  bool fullscreen = false;
+  Settings settings;          // as saved: changes are written over them
+  std::string settings_path;  // empty: keep changes for this run only
+  KeyRepeat key_repeat;       // the keyboard's, which a held pad button follows too
+};
+
+// Runs until the game ends (its own End, or the last screen's window closed)
+// or the desktop asks the program to quit.
+// `clock` is the one the game was built with.
+void run(Game& game, render::TextRasterizer& text, LiveClock& clock, const LiveSetup& setup);
+
+}  // namespace live

@@ -1,0 +1,170 @@
+// zappolo: the game in its windows. Sets SDL up, opens the text system,
+// chooses the scale and hands over to the live loop.
+#include <SDL.h>
+#include <malloc.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <fstream>
+#include <optional>
+#include <random>
+
+#include "frontends/desktop/display.h"
+#include "frontends/desktop/kept_recordings.h"
+#include "frontends/desktop/live_loop.h"
+#include "frontends/desktop/options.h"
+#include "frontends/desktop/replay_loop.h"
+#include "frontends/desktop/scale.h"
+#include "frontends/desktop/screen_windows.h"
+#include "frontends/desktop/settings.h"
+#include "game/screens/game.h"
+#include "play/away/live_clock.h"
+#include "play/record/recorder.h"
+#include "play/record/recording_file.h"
+#include "text/ttf_text.h"
+
+namespace {
+
+// Where the game is recorded: the file --record names, opened before
+// anything starts so that a game that could not be kept stops there with one
+// line instead of being lost unseen; or, with the setting on, a new file
+// among the kept recordings. Made only for a game that is recorded: a file
+// stream sets up the C++ locale, a third of a megabyte of the library's
+// pages that an unrecorded game never needs.
+struct Recording {
+  std::ofstream out;
+  std::string path;
+};
+
+// A new kept recording for this game; nullptr (and one line on standard
+// error, the game then played unrecorded) when it cannot be written.
+Recording* keep_this_game(std::optional<Recording>& made) {
+  std::string error;
+  Recording& kept = made.emplace();
+  kept.path = live::new_kept_recording(live::kept_recordings_dir(), std::time(nullptr), error);
+  if (!kept.path.empty()) kept.out.open(kept.path, std::ios::binary | std::ios::trunc);
+  if (kept.out) return &kept;
+  if (error.empty()) error = "cannot write " + kept.path + ": " + std::strerror(errno);
+  std::fprintf(stderr, "zappolo: this game is not recorded: %s\n", error.c_str());
+  return nullptr;
+}
+
+// A game, or with `replay` that recording played back; with `recording` the
+// game is written there as it goes.
+int play(const live::Options& options, Recording* recording, const std::string* replay) {
+  std::string error;
+  auto text = text::open_ttf_text(error);
+  if (!text) {
+    live::report_fatal(error);
+    return 1;
+  }
+  if (replay) return live::replay(*replay, *text, options.scale);
+  live::LiveClock clock;
+  // What the game reads: the live clock, noted for the recording if any.
+  record::RecordingClock game_clock(clock);
+  const uint32_t seed = std::random_device{}();
+  Game game(game_clock, seed);
+  live::LiveSetup setup;
+  setup.settings_path = live::settings_path();
+  setup.settings = live::load_settings(setup.settings_path);
+  const live::ScaleChoice scale =
+      live::choose_scale(live::largest_client(game.rt), options.scale, setup.settings.scale);
+  if (!scale.error.empty()) {
+    live::report_fatal(scale.error);
+    return 1;
+  }
+  if (!scale.note.empty()) std::fprintf(stderr, "zappolo: %s\n", scale.note.c_str());
+  setup.scale = scale.scale;
+  setup.fullscreen = options.fullscreen.value_or(setup.settings.fullscreen);
+  setup.key_repeat = live::keyboard_repeat();
+  std::optional<Recording> kept;
+  if (!recording && setup.settings.record_games) recording = keep_this_game(kept);
+  std::optional<record::Recorder> recorder;
+  if (recording) {
+    recorder.emplace(recording->out, game_clock, game, seed);
+    recorder->start();
+  } else {
+    game.start();
+  }
+  live::run(game, *text, clock, setup);
+  if (!recorder) return 0;
+  recorder->finish();
+  if (recorder->good()) return 0;
+  live::report_fatal("the recording " + recording->path + " could not be written in full");
+  return 1;
+}
+
+// Reads the whole of a recording to replay; false with the reason said.
+bool read_recording(const std::string& path, std::string& text) {
+  std::string why;
+  if (record::read_recording_file(path, text, why)) return true;
+  std::fprintf(stderr, "zappolo: cannot read the recording %s: %s\n", path.c_str(), why.c_str());
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Frames and window-sized text each get pages of their own, handed back
+  // when freed. glibc would otherwise raise this threshold after the first
+  // such free, and every later window's frame would stay resident in the
+  // heap after the window closed.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  const live::CommandLine line = live::parse_command_line(argc, argv);
+  if (!line.error.empty()) {
+    std::fprintf(stderr, "zappolo: %s\n\n%s", line.error.c_str(), live::usage(live::settings_path()).c_str());
+    return 2;
+  }
+  if (line.request != live::Request::play) {
+    const std::string text =
+        line.request == live::Request::help ? live::usage(live::settings_path()) : live::version();
+    std::fputs(text.c_str(), stdout);
+    return 0;
+  }
+  std::optional<Recording> recorded;
+  if (line.options.record) {
+    Recording& recording = recorded.emplace();
+    recording.path = *line.options.record;
+    if (std::string why; !record::may_write_recording(recording.path, why)) {
+      std::fprintf(stderr, "zappolo: cannot write the recording %s: %s\n", recording.path.c_str(),
+                   why.c_str());
+      return 1;
+    }
+    recording.out.open(recording.path, std::ios::binary | std::ios::trunc);
+    if (!recording.out) {
+      std::fprintf(stderr, "zappolo: cannot write the recording %s: %s\n", recording.path.c_str(),
+                   std::strerror(errno));
+      return 1;
+    }
+  }
+  std::string replay;
+  if (line.options.replay && !read_recording(*line.options.replay, replay)) return 2;
+  // Copying finished frames to the window surface is the cheapest path; the
+  // accelerated one goes through OpenGL for nothing.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // No text is typed anywhere, so no key composes a character: an empty
+  // compose table spares Xlib parsing the locale's whole one (more than half
+  // a megabyte) for the input method SDL opens. A player's own setting stands.
+  setenv("XCOMPOSEFILE", "/dev/null", 0);
+  // The game has no sound: video, and game pads once a window shows.
+  if (const std::string no_display = live::open_display(); !no_display.empty()) {
+    std::fprintf(stderr, "zappolo: %s\n", no_display.c_str());
+    SDL_Quit();
+    return 1;
+  }
+  // No text is typed anywhere, so no input method gets in between.
+  SDL_StopTextInput();
+  int status = 1;
+  try {
+    status = play(line.options, recorded ? &*recorded : nullptr, line.options.replay ? &replay : nullptr);
+  } catch (const std::exception& e) {
+    live::report_fatal(e.what());
+  }
+  SDL_Quit();
+  return status;
+}

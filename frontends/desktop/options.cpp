@@ -1,0 +1,121 @@
+#include "frontends/desktop/options.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "frontends/desktop/scale.h"
+
+namespace live {
+
+namespace {
+
+struct Option {
+  std::string_view name;
+  std::string_view value;  // the value's name in the usage; empty for a switch
+  std::string_view help;
+  // Stores the option in the command line; returns an error text, empty when fine.
+  std::string (*apply)(CommandLine& line, std::string_view value);
+};
+
+// One line per option: the parser and the usage both read this table.
+// clang-format off
+constexpr Option kOptions[] = {
+    {"--scale", "N", "draw every window N times larger (1 to 16)",
+     [](CommandLine& l, std::string_view v) -> std::string {
+       l.options.scale = parse_scale(v);
+       return l.options.scale ? "" : "--scale needs a whole number from 1 to 16, not \"" + std::string(v) + "\"";
+     }},
+    {"--fullscreen", "", "start in full screen",
+     [](CommandLine& l, std::string_view) -> std::string { l.options.fullscreen = true; return ""; }},
+    {"--windowed", "", "start in a window",
+     [](CommandLine& l, std::string_view) -> std::string { l.options.fullscreen = false; return ""; }},
+    {"--record", "FILE", "write the game to FILE as a recording",
+     [](CommandLine& l, std::string_view v) -> std::string {
+       if (v.empty()) return "--record needs a file name";
+       l.options.record = std::string(v);
+       return l.options.replay ? "--record and --replay go one at a time" : "";
+     }},
+    {"--replay", "FILE", "play the recording in FILE back (Space pauses, Right x4, Escape leaves)",
+     [](CommandLine& l, std::string_view v) -> std::string {
+       if (v.empty()) return "--replay needs a file name";
+       l.options.replay = std::string(v);
+       return l.options.record ? "--record and --replay go one at a time" : "";
+     }},
+    {"--help", "", "show this help and exit",
+     [](CommandLine& l, std::string_view) -> std::string { l.request = Request::help; return ""; }},
+    {"--version", "", "show the version and exit",
+     [](CommandLine& l, std::string_view) -> std::string { l.request = Request::version; return ""; }},
+};
+// clang-format on
+
+const Option* find_option(std::string_view name) {
+  for (const Option& o : kOptions)
+    if (o.name == name) return &o;
+  return nullptr;
+}
+
+}  // namespace
+
+CommandLine parse_command_line(int argc, const char* const* argv) {
+  CommandLine line;
+  for (int i = 1; i < argc && line.error.empty(); ++i) {
+    const std::string_view word = argv[i];
+    const size_t equals = word.find('=');
+    const std::string_view name = word.substr(0, equals);
+    const Option* option = name.starts_with("--") ? find_option(name) : nullptr;
+    if (!option) {
+      line.error = word.starts_with("-") ? "unknown option \"" + std::string(name) + "\""
+                                         : "unexpected argument \"" + std::string(word) + "\"";
+    } else if (option->value.empty() && equals != std::string_view::npos) {
+      line.error = std::string(name) + " takes no value";
+    } else if (option->value.empty()) {
+      line.error = option->apply(line, {});
+    } else if (equals != std::string_view::npos) {
+      line.error = option->apply(line, word.substr(equals + 1));
+    } else if (i + 1 < argc) {
+      line.error = option->apply(line, argv[++i]);
+    } else {
+      line.error = std::string(name) + " needs a value (" + std::string(option->value) + ")";
+    }
+  }
+  return line;
+}
+
+std::string version() { return "zappolo " ZAPPOLO_VERSION "\n"; }
+
+std::string usage(const std::string& settings_path) {
+  std::string text =
+      "Usage: zappolo [OPTION]...\n"
+      "A small arcade game: cross a public toilet block room by room.\n"
+      "\n"
+      "Options:\n";
+  for (const Option& o : kOptions) {
+    std::string left = "  " + std::string(o.name);
+    if (!o.value.empty()) left += " " + std::string(o.value);
+    left.resize(std::max<size_t>(left.size() + 2, 18), ' ');
+    text += left + std::string(o.help) + "\n";
+  }
+  text +=
+      "\n"
+      "Keys:\n"
+      "  Title, story, result   Space or Enter presses the highlighted button,\n"
+      "                         Tab moves between the buttons\n"
+      "  Stage                  Left and Right walk, Z lunges, X steps into or\n"
+      "                         out of a stall, A pauses\n"
+      "  Anywhere               F1 help, F11 or Alt+Enter full screen,\n"
+      "                         Ctrl+Plus and Ctrl+Minus window scale\n"
+      "  A game pad plays too: the d-pad or stick moves, A presses or lunges,\n"
+      "  B steps into or out of a stall, Start pauses or presses.\n"
+      "\n"
+      "Environment:\n"
+      "  ZAPPOLO_SCALE=N        the window scale when --scale is not given\n"
+      "  SDL_VIDEODRIVER=NAME   the display driver (x11 or wayland)\n"
+      "\n";
+  text += settings_path.empty()
+              ? "Settings are not kept: neither XDG_CONFIG_HOME nor HOME is set.\n"
+              : "Settings (scale, full screen, suspend when away, record every game)\nare kept in\n  " +
+                    settings_path + "\n";
+  return text;
+}
+
+}  // namespace live

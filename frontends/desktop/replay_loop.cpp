@@ -1,0 +1,124 @@
+#include "frontends/desktop/replay_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "frontends/desktop/display.h"
+#include "frontends/desktop/scale.h"
+#include "frontends/desktop/screen_windows.h"
+#include "frontends/desktop/settings.h"
+#include "play/record/replayer.h"
+
+namespace live {
+
+namespace {
+
+using Progress = record::Replayer::Progress;
+
+constexpr double kFastForward = 4;
+
+class ReplayLoop {
+ public:
+  ReplayLoop(record::Replayer& replayer, Game& game, render::TextRasterizer& text, int scale)
+      : replayer_(replayer), game_(game), windows_(game.rt, scale, false, text, game.form4.design().icon) {}
+
+  Progress run() {
+    windows_.sync();
+    last_ticks_ = SDL_GetTicks64();
+    while (!quit_) {
+      advance();
+      // Every line due by now, the digests that follow an event at once.
+      while (replayer_.status() == Progress::running && !quit_) {
+        const auto t = replayer_.next_time();
+        if (t && static_cast<double>(*t) > at_ms_) break;
+        replayer_.step();
+        windows_.sync();
+      }
+      if (replayer_.status() != Progress::running &&
+          (replayer_.status() != Progress::finished || game_.rt.ended()))
+        break;
+      windows_.paint(false);
+      SDL_Event e;
+      if (SDL_WaitEventTimeout(&e, wait_ms()) == 1) do
+          handle(e);
+        while (!quit_ && SDL_PollEvent(&e));
+    }
+    return replayer_.status() == Progress::running ? Progress::finished : replayer_.status();
+  }
+
+ private:
+  // Moves the recorded time on by the real time passed, at the chosen speed,
+  // unless paused.
+  void advance() {
+    const uint64_t now = SDL_GetTicks64();
+    if (!paused_) at_ms_ += static_cast<double>(now - last_ticks_) * speed_;
+    last_ticks_ = now;
+  }
+
+  // Until the next line falls due; a paused or finished replay waits for the
+  // viewer alone.
+  int wait_ms() const {
+    const auto t = replayer_.next_time();
+    if (paused_ || replayer_.status() != Progress::running || !t) return 250;
+    const double real = (static_cast<double>(*t) - at_ms_) / speed_;
+    return static_cast<int>(std::clamp(std::ceil(real), 0.0, 250.0));
+  }
+
+  void handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        return;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) return;
+        if (e.key.keysym.sym == SDLK_ESCAPE) quit_ = true;
+        if (e.key.keysym.sym == SDLK_SPACE) paused_ = !paused_;
+        if (e.key.keysym.sym == SDLK_RIGHT) speed_ = speed_ == 1 ? kFastForward : 1;
+        return;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+          quit_ = true;
+        } else if (asks_for_repaint(e.window)) {
+          if (Window* w = windows_.window_of(e.window.windowID)) w->needs_repaint = true;
+        }
+        return;
+      default:
+        return;  // the player's mouse and pads do not reach a replayed game
+    }
+  }
+
+  record::Replayer& replayer_;
+  Game& game_;
+  ScreenWindows windows_;
+  double at_ms_ = 0;  // the recorded time reached
+  uint64_t last_ticks_ = 0;
+  double speed_ = 1;
+  bool paused_ = false;
+  bool quit_ = false;
+};
+
+}  // namespace
+
+int replay(std::string_view recording, render::TextRasterizer& text, std::optional<int> scale_option) {
+  record::Replayer replayer(recording);
+  // The header says how to build the game; a file refused there opens no window.
+  while (!replayer.game() && replayer.step() == Progress::running) {
+  }
+  Progress status = replayer.status();
+  if (Game* game = replayer.game()) {
+    const ScaleChoice scale =
+        choose_scale(largest_client(game->rt), scale_option, load_settings(settings_path()).scale);
+    if (!scale.error.empty()) {
+      report_fatal(scale.error);
+      return 1;
+    }
+    status = ReplayLoop(replayer, *game, text, scale.scale).run();
+  }
+  if (!replayer.report().empty()) std::fprintf(stderr, "%s\n", replayer.report().c_str());
+  return record::exit_status(status);
+}
+
+}  // namespace live

@@ -1,0 +1,154 @@
+#include "frontends/desktop/window.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "frontends/desktop/icon.h"
+#include "frontends/desktop/x11_window.h"
+#include "render/canvas.h"
+
+namespace live {
+
+Window::Window(const std::string& caption_utf8, int width, int height, const forms::Picture* icon,
+               bool fullscreen)
+    : width_(width), height_(height) {
+  // Fixed size and no maximise button: the screens are designed at one size.
+  // Made hidden so that everything the window manager reads is in place
+  // before it first sees the window.
+  window_ = SDL_CreateWindow(caption_utf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, SDL_WINDOW_HIDDEN | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+  if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  SDL_SetWindowResizable(window_, SDL_FALSE);
+  mark_as_dialog(window_);
+  id_ = SDL_GetWindowID(window_);
+  if (icon)
+    if (SurfacePtr s = icon_surface(*icon)) SDL_SetWindowIcon(window_, s.get());
+  SDL_ShowWindow(window_);
+  raise();
+}
+
+int Window::shown_width() const {
+  int w = 0;
+  SDL_GetWindowSize(window_, &w, nullptr);
+  return w;
+}
+
+int Window::shown_height() const {
+  int h = 0;
+  SDL_GetWindowSize(window_, nullptr, &h);
+  return h;
+}
+
+bool Window::minimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+
+bool Window::any_key_down() const { return live::any_key_down(window_); }
+
+bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void Window::set_fullscreen(bool on) {
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!on) {
+    leave_wm_fullscreen(window_);
+    resize(width_, height_);
+  }
+  needs_repaint = true;
+}
+
+bool Window::follow_window_manager(const SDL_SysWMmsg& msg) {
+  const std::optional<bool> held = fullscreen_state(msg, window_);
+  if (!held || *held == wm_fullscreen_) return false;
+  // Only a change the window manager made: our own requests come back as
+  // changes too, but then agree with what SDL already holds.
+  wm_fullscreen_ = *held;
+  if (*held == fullscreen()) return false;
+  set_fullscreen(*held);
+  return true;
+}
+
+void Window::resize(int width, int height) {
+  width_ = width;
+  height_ = height;
+  if (fullscreen()) return;  // taken up on leaving full screen
+  SDL_SetWindowSize(window_, width, height);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  needs_repaint = true;
+}
+
+Window::~Window() { SDL_DestroyWindow(window_); }
+
+void Window::raise() { SDL_RaiseWindow(window_); }
+
+void Window::present(const render::Frame& frame, int x, int y) {
+  present(frame, {render::Rect{0, 0, frame.width, frame.height}}, x, y);
+}
+
+void Window::present(const render::Frame& frame, const std::vector<render::Rect>& regions, int x, int y) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;
+  // The part of the frame that lands inside the surface, in frame pixels;
+  // around a frame smaller than the window (full screen) lies black.
+  const render::Rect fits = render::Rect{0, 0, frame.width, frame.height}.intersect(
+      render::Rect{-x, -y, surface->w - x, surface->h - y});
+  const bool whole = regions.size() == 1 && regions[0] == render::Rect{0, 0, frame.width, frame.height};
+  const bool covers = x <= 0 && y <= 0 && frame.width + x >= surface->w && frame.height + y >= surface->h;
+  if (whole && !covers) {
+    // Black only around the frame: what it covers is copied over next.
+    std::vector<render::Rect> around;
+    render::subtract(render::Rect{0, 0, surface->w, surface->h},
+                     render::Rect{x, y, x + frame.width, y + frame.height}, around);
+    for (const render::Rect& r : around) {
+      const SDL_Rect black{r.x0, r.y0, r.width(), r.height()};
+      SDL_FillRect(surface, &black, SDL_MapRGB(surface->format, 0, 0, 0));
+    }
+  }
+  std::vector<SDL_Rect> updated;
+  // A frame that does not reach the window leaves needs_repaint set, so the
+  // next wake paints it again.
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  bool copied = true;
+  const uint32_t format = surface->format->format;
+  for (const render::Rect& region : regions) {
+    const render::Rect r = region.intersect(fits);
+    if (r.empty()) continue;
+    const uint32_t* from = frame.pixels.data() + static_cast<size_t>(r.y0) * frame.width + r.x0;
+    const int to_x = r.x0 + x, to_y = r.y0 + y;
+    uint8_t* to =
+        static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(to_y) * surface->pitch + to_x * 4;
+    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+      // The usual X11 surface has the frame's own layout: rows copy as they are.
+      for (int y = 0; y < r.height(); ++y)
+        std::memcpy(to + static_cast<size_t>(y) * surface->pitch, from + static_cast<size_t>(y) * frame.width,
+                    static_cast<size_t>(r.width()) * 4);
+    } else {
+      copied &= 0 == SDL_ConvertPixels(r.width(), r.height(), SDL_PIXELFORMAT_ARGB8888, from,
+                                       frame.width * static_cast<int>(sizeof(uint32_t)), format,
+                                       static_cast<uint8_t*>(surface->pixels) +
+                                           static_cast<size_t>(r.y0) * surface->pitch +
+                                           r.x0 * surface->format->BytesPerPixel,
+                                       surface->pitch);
+    }
+    updated.push_back(SDL_Rect{r.x0, r.y0, r.width(), r.height()});
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (whole)
+    copied &= SDL_UpdateWindowSurface(window_) == 0;
+  else if (!updated.empty())
+    copied &= SDL_UpdateWindowSurfaceRects(window_, updated.data(), static_cast<int>(updated.size())) == 0;
+  needs_repaint = !copied;
+}
+
+bool asks_for_repaint(const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace live

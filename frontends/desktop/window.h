@@ -1,0 +1,70 @@
+// One fixed-size, centred top-level window that shows finished frames, in a
+// window or full screen. Used for every screen's window and the help window.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "forms/picture.h"
+#include "render/frame.h"
+
+namespace live {
+
+class Window {
+ public:
+  // Opens, shows and raises the window, `width` x `height` or full screen;
+  // `icon` may be nullptr. Throws std::runtime_error with SDL's reason when
+  // no window can be made.
+  Window(const std::string& caption_utf8, int width, int height, const forms::Picture* icon,
+         bool fullscreen = false);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  uint32_t id() const { return id_; }
+  // The size it has in a window (not full screen).
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // The size it has now, full screen or not.
+  int shown_width() const;
+  int shown_height() const;
+  // Full screen on the desktop's own mode, or back to the window's size.
+  void set_fullscreen(bool on);
+  bool fullscreen() const;
+  bool minimised() const;
+  // True while the player holds any key down (x11_window.h).
+  bool any_key_down() const;
+  // A new size in a window, centred again on the display.
+  void resize(int width, int height);
+  // For an X event: when the window manager put the window in or out of
+  // full screen by itself (its own keys, a full-screen request), the window
+  // goes along the way SDL's own full screen goes. True when it did.
+  bool follow_window_manager(const SDL_SysWMmsg& msg);
+  // Brings the window to the front with the keyboard focus.
+  void raise();
+  // Copies the frame into the window's surface with its top-left corner at
+  // (x, y), black all round it, and shows it.
+  void present(const render::Frame& frame, int x = 0, int y = 0);
+  // Copies only these regions of the frame to the window, and tells the
+  // window system only about them.
+  void present(const render::Frame& frame, const std::vector<render::Rect>& regions, int x = 0, int y = 0);
+
+  // Set when the window system lost what was shown (exposed, restored, ...).
+  bool needs_repaint = true;
+
+ private:
+  SDL_Window* window_ = nullptr;
+  uint32_t id_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  bool wm_fullscreen_ = false;  // the window manager's state as it last said
+};
+
+// True for window events after which the contents must be drawn again.
+bool asks_for_repaint(const SDL_WindowEvent& e);
+
+}  // namespace live

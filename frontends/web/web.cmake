@@ -1,0 +1,40 @@
+# The browser build, configured with emcmake (make web): the game's own
+# libraries, compiled as they are, under the page's front end. Nothing is
+# downloaded: no Emscripten ports, only the system libraries Debian ships.
+# The page lands in ZAPPOLO_PAGE_DIR: index.html, page.js, page.css,
+# zappolo.js, zappolo.wasm and fonts/, and nothing else.
+set(ZAPPOLO_PAGE_DIR ${CMAKE_BINARY_DIR}/page CACHE PATH "Where the page is put together")
+
+file(GLOB ZAPPOLO_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/*.cpp)
+# The face names come from the desktop's table; the state line is the
+# runner's, for the page's tests.
+add_executable(zappolo-web ${ZAPPOLO_WEB_SOURCES} ${CMAKE_SOURCE_DIR}/text/faces.cpp)
+target_link_libraries(zappolo-web PRIVATE zappolo_game zappolo_render zappolo_state zappolo_record zappolo_help zappolo_away
+                                          zappolo_pad)
+set_target_properties(zappolo-web PROPERTIES OUTPUT_NAME zappolo SUFFIX .js
+                      RUNTIME_OUTPUT_DIRECTORY ${ZAPPOLO_PAGE_DIR})
+target_link_options(zappolo-web PRIVATE
+  -sMODULARIZE=1 -sEXPORT_NAME=createZappolo -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
+  -sFILESYSTEM=0 -sEXPORTED_FUNCTIONS=_main,_malloc,_free -sEXPORTED_RUNTIME_METHODS=UTF8ToString)
+
+# The page around the canvas.
+set(page_files index.html page.js page.css)
+set(page_outputs "")
+foreach(f IN LISTS page_files)
+  add_custom_command(OUTPUT ${ZAPPOLO_PAGE_DIR}/${f}
+                     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/frontends/web/shell/${f} ${ZAPPOLO_PAGE_DIR}/${f}
+                     DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/shell/${f})
+  list(APPEND page_outputs ${ZAPPOLO_PAGE_DIR}/${f})
+endforeach()
+
+# The fonts, cut down to the characters the game can show, with their
+# licences beside them. Debian's own Python runs fonttools.
+file(GLOB_RECURSE shown_texts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/screens/*.cpp ${CMAKE_SOURCE_DIR}/game/screens/*.h
+     ${CMAKE_SOURCE_DIR}/play/help/*.cpp ${CMAKE_SOURCE_DIR}/play/away/*.cpp
+     ${CMAKE_SOURCE_DIR}/frontends/web/shell/*)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fonts.stamp
+                   COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/frontends/web/fonts.py ${CMAKE_SOURCE_DIR}
+                           ${ZAPPOLO_PAGE_DIR}/fonts
+                   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/fonts.stamp
+                   DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/fonts.py ${shown_texts})
+add_custom_target(zappolo-page ALL DEPENDS ${page_outputs} ${CMAKE_BINARY_DIR}/fonts.stamp zappolo-web)

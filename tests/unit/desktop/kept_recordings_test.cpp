@@ -1,0 +1,88 @@
+// The recordings kept by the record-every-game setting: where they go, that
+// each game gets a new file, and that only the newest 20 of the game's own
+// stay while other files are left alone.
+#include "frontends/desktop/kept_recordings.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    std::string t = (fs::temp_directory_path() / "zappolo-recordings-XXXXXX").string();
+    path = mkdtemp(t.data());
+  }
+  ~TempDir() { fs::remove_all(path); }
+};
+
+std::set<std::string> names_in(const fs::path& dir) {
+  std::set<std::string> out;
+  for (const auto& e : fs::directory_iterator(dir)) out.insert(e.path().filename().string());
+  return out;
+}
+
+void touch(const fs::path& p) { std::ofstream(p) << "x"; }
+
+// 2026-12-20 10:45:12 in the test's own time zone.
+std::time_t at(int sec) {
+  std::tm t{};
+  t.tm_year = 126;
+  t.tm_mon = 11;
+  t.tm_mday = 20;
+  t.tm_hour = 10;
+  t.tm_min = 45;
+  t.tm_sec = sec;
+  t.tm_isdst = -1;
+  return std::mktime(&t);
+}
+
+}  // namespace
+
+TEST(KeptRecordings, TheFolderIsUnderTheStateHome) {
+  const char* state = std::getenv("XDG_STATE_HOME");
+  const char* home = std::getenv("HOME");
+  const std::string saved_state = state ? state : "", saved_home = home ? home : "";
+  setenv("XDG_STATE_HOME", "/s", 1);
+  setenv("HOME", "/h", 1);
+  EXPECT_EQ(live::kept_recordings_dir(), "/s/zappolo/recordings");
+  setenv("XDG_STATE_HOME", "relative", 1);
+  EXPECT_EQ(live::kept_recordings_dir(), "/h/.local/state/zappolo/recordings");
+  unsetenv("XDG_STATE_HOME");
+  unsetenv("HOME");
+  EXPECT_EQ(live::kept_recordings_dir(), "");
+  std::string error;
+  EXPECT_EQ(live::new_kept_recording("", at(0), error), "");
+  EXPECT_NE(error.find("XDG_STATE_HOME"), std::string::npos);
+  if (state) setenv("XDG_STATE_HOME", saved_state.c_str(), 1);
+  if (home) setenv("HOME", saved_home.c_str(), 1);
+}
+
+TEST(KeptRecordings, EachGameGetsANewFileAndTheNewestTwentyStay) {
+  TempDir tmp;
+  const fs::path dir = tmp.path / "zappolo" / "recordings";
+  std::string error;
+  const std::string first = live::new_kept_recording(dir.string(), at(12), error);
+  EXPECT_EQ(first, (dir / "game-20261220-104512.rec").string()) << error;
+  // Two games in the same second never share a file.
+  EXPECT_EQ(live::new_kept_recording(dir.string(), at(12), error),
+            (dir / "game-20261220-104512-2.rec").string());
+  touch(dir / "notes.txt");
+  touch(dir / "game-notes.rec");
+  for (int s = 13; s < 40; ++s) ASSERT_NE(live::new_kept_recording(dir.string(), at(s), error), "") << error;
+  const auto names = names_in(dir);
+  EXPECT_EQ(names.size(), live::kKeptRecordings + 2);
+  EXPECT_TRUE(names.count("notes.txt") && names.count("game-notes.rec"));
+  EXPECT_FALSE(names.count("game-20261220-104512-2.rec"));
+  EXPECT_FALSE(names.count("game-20261220-104519.rec"));
+  EXPECT_TRUE(names.count("game-20261220-104520.rec"));
+  EXPECT_TRUE(names.count("game-20261220-104539.rec"));
+}
