@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace live {
+namespace desktop {
 
 namespace {
 bool set(const char* name) {
@@ -50,4 +50,4 @@ void report_fatal(const std::string& message) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "ZAPPOLO", message.c_str(), nullptr);
 }
 
-}  // namespace live
+}  // namespace desktop

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace live {
+namespace desktop {
 
 // Starts SDL's video on a real display: the driver SDL_VIDEODRIVER names
 // when the player set it, otherwise X11 or Wayland, whichever answers. SDL
@@ -17,4 +17,4 @@ std::string open_display();
 // message box too: a game started from the desktop's menu has no terminal.
 void report_fatal(const std::string& message);
 
-}  // namespace live
+}  // namespace desktop

@@ -1,6 +1,6 @@
 #include "frontends/desktop/front_keys.h"
 
-namespace live {
+namespace desktop {
 
 FrontKey front_key(const SDL_KeyboardEvent& key) {
   const SDL_Keycode sym = key.keysym.sym;
@@ -16,4 +16,4 @@ FrontKey front_key(const SDL_KeyboardEvent& key) {
   return FrontKey::none;
 }
 
-}  // namespace live
+}  // namespace desktop

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-namespace live {
+namespace desktop {
 
 enum class FrontKey {
   none,        // the game's
@@ -16,4 +16,4 @@ enum class FrontKey {
 
 FrontKey front_key(const SDL_KeyboardEvent& key);
 
-}  // namespace live
+}  // namespace desktop

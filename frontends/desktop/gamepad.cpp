@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace live {
+namespace desktop {
 
 namespace {
 // SDL's buttons and axes as the rules name them; nullopt for the others.
@@ -107,4 +107,4 @@ std::optional<PadInput> Gamepads::handle(const SDL_Event& e, bool focus_on_butto
 
 std::optional<PadInput> Gamepads::take_repeat(uint64_t now) { return rules_.take_repeat(now); }
 
-}  // namespace live
+}  // namespace desktop

@@ -18,7 +18,7 @@
 
 #include "play/pad/pad_rules.h"
 
-namespace live {
+namespace desktop {
 
 using pad::KeyRepeat;
 using pad::PadInput;
@@ -62,4 +62,4 @@ class Gamepads {
   bool started_ = false;
 };
 
-}  // namespace live
+}  // namespace desktop

@@ -1,6 +1,6 @@
 #include "frontends/desktop/held_keys.h"
 
-namespace live {
+namespace desktop {
 
 bool HeldKeys::pressed(SDL_Scancode key, bool sdl_repeat, uint64_t ms) {
   if (key < 0 || key >= SDL_NUM_SCANCODES) return sdl_repeat;
@@ -20,4 +20,4 @@ void HeldKeys::released(SDL_Scancode key, bool real) {
   keys_[static_cast<size_t>(key)].carried = !real;
 }
 
-}  // namespace live
+}  // namespace desktop

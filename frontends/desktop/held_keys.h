@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-namespace live {
+namespace desktop {
 
 class HeldKeys {
  public:
@@ -39,4 +39,4 @@ class HeldKeys {
   std::array<Key, SDL_NUM_SCANCODES> keys_{};
 };
 
-}  // namespace live
+}  // namespace desktop

@@ -5,7 +5,7 @@
 #include "play/help/help_document.h"
 #include "render/canvas.h"
 
-namespace live {
+namespace desktop {
 
 using help::help_document;
 using help::HelpLine;
@@ -132,4 +132,4 @@ void HelpWindow::paint() {
   if (window_ && window_->needs_repaint) window_->present(page_);
 }
 
-}  // namespace live
+}  // namespace desktop

@@ -12,7 +12,7 @@
 #include "render/frame.h"
 #include "render/text.h"
 
-namespace live {
+namespace desktop {
 
 class HelpWindow {
  public:
@@ -39,4 +39,4 @@ class HelpWindow {
   render::Frame page_;
 };
 
-}  // namespace live
+}  // namespace desktop

@@ -2,7 +2,7 @@
 
 #include "render/frame.h"
 
-namespace live {
+namespace desktop {
 
 SurfacePtr icon_surface(const forms::Picture& picture) {
   SurfacePtr s(
@@ -20,4 +20,4 @@ SurfacePtr icon_surface(const forms::Picture& picture) {
   return s;
 }
 
-}  // namespace live
+}  // namespace desktop

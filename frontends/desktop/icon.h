@@ -7,7 +7,7 @@
 
 #include "forms/picture.h"
 
-namespace live {
+namespace desktop {
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -18,4 +18,4 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 // nullptr if SDL cannot make the surface.
 SurfacePtr icon_surface(const forms::Picture& picture);
 
-}  // namespace live
+}  // namespace desktop

@@ -11,7 +11,7 @@
 #include <system_error>
 #include <vector>
 
-namespace live {
+namespace desktop {
 
 namespace {
 
@@ -80,4 +80,4 @@ std::string new_kept_recording(const std::string& dir, std::time_t when, std::st
   return {};
 }
 
-}  // namespace live
+}  // namespace desktop

@@ -7,7 +7,7 @@
 #include <ctime>
 #include <string>
 
-namespace live {
+namespace desktop {
 
 inline constexpr size_t kKeptRecordings = 20;
 
@@ -23,4 +23,4 @@ std::string kept_recordings_dir();
 // touched. Returns the new file's path, or empty with `error` set.
 std::string new_kept_recording(const std::string& dir, std::time_t when, std::string& error);
 
-}  // namespace live
+}  // namespace desktop

@@ -2,7 +2,7 @@
 
 #include "forms/input_codes.h"
 
-namespace live {
+namespace desktop {
 
 namespace {
 
@@ -124,4 +124,4 @@ int key_code(const SDL_Keysym& key) {
   return code_by_scancode(key.scancode);
 }
 
-}  // namespace live
+}  // namespace desktop

@@ -13,13 +13,13 @@
 #include "frontends/desktop/suspension.h"
 #include "frontends/desktop/x11_window.h"
 
-namespace live {
+namespace desktop {
 
 namespace {
 
 class Loop {
  public:
-  Loop(Game& game, render::TextRasterizer& text, LiveClock& clock, const LiveSetup& setup)
+  Loop(Game& game, render::TextRasterizer& text, away::LiveClock& clock, const LiveSetup& setup)
       : rt_(game.rt),
         clock_(clock),
         // The title screen's icon is the program's icon, on every window.
@@ -179,7 +179,7 @@ class Loop {
 
   void save_settings() {
     std::string error;
-    if (!settings_path_.empty() && !live::save_settings(settings_path_, settings_, error))
+    if (!settings_path_.empty() && !desktop::save_settings(settings_path_, settings_, error))
       std::fprintf(stderr, "zappolo: %s\n", error.c_str());
   }
 
@@ -192,7 +192,7 @@ class Loop {
   }
 
   forms::Runtime& rt_;
-  LiveClock& clock_;
+  away::LiveClock& clock_;
   ScreenWindows windows_;
   HelpWindow help_;
   Pointer pointer_;
@@ -207,8 +207,8 @@ class Loop {
 
 }  // namespace
 
-void run(Game& game, render::TextRasterizer& text, LiveClock& clock, const LiveSetup& setup) {
+void run(Game& game, render::TextRasterizer& text, away::LiveClock& clock, const LiveSetup& setup) {
   Loop(game, text, clock, setup).run();
 }
 
-}  // namespace live
+}  // namespace desktop

@@ -12,7 +12,7 @@
 #include "play/away/live_clock.h"
 #include "render/text.h"
 
-namespace live {
+namespace desktop {
 
 // How the windows start, and the settings the player's changes go into.
 struct LiveSetup {
@@ -26,6 +26,6 @@ struct LiveSetup {
 // Runs until the game ends (its own End, or the last screen's window closed)
 // or the desktop asks the program to quit.
 // `clock` is the one the game was built with.
-void run(Game& game, render::TextRasterizer& text, LiveClock& clock, const LiveSetup& setup);
+void run(Game& game, render::TextRasterizer& text, away::LiveClock& clock, const LiveSetup& setup);
 
-}  // namespace live
+}  // namespace desktop

@@ -45,7 +45,7 @@ struct Recording {
 Recording* keep_this_game(std::optional<Recording>& made) {
   std::string error;
   Recording& kept = made.emplace();
-  kept.path = live::new_kept_recording(live::kept_recordings_dir(), std::time(nullptr), error);
+  kept.path = desktop::new_kept_recording(desktop::kept_recordings_dir(), std::time(nullptr), error);
   if (!kept.path.empty()) kept.out.open(kept.path, std::ios::binary | std::ios::trunc);
   if (kept.out) return &kept;
   if (error.empty()) error = "cannot write " + kept.path + ": " + std::strerror(errno);
@@ -55,32 +55,32 @@ Recording* keep_this_game(std::optional<Recording>& made) {
 
 // A game, or with `replay` that recording played back; with `recording` the
 // game is written there as it goes.
-int play(const live::Options& options, Recording* recording, const std::string* replay) {
+int play(const desktop::Options& options, Recording* recording, const std::string* replay) {
   std::string error;
   auto text = text::open_ttf_text(error);
   if (!text) {
-    live::report_fatal(error);
+    desktop::report_fatal(error);
     return 1;
   }
-  if (replay) return live::replay(*replay, *text, options.scale);
-  live::LiveClock clock;
+  if (replay) return desktop::replay(*replay, *text, options.scale);
+  away::LiveClock clock;
   // What the game reads: the live clock, noted for the recording if any.
   record::RecordingClock game_clock(clock);
   const uint32_t seed = std::random_device{}();
   Game game(game_clock, seed);
-  live::LiveSetup setup;
-  setup.settings_path = live::settings_path();
-  setup.settings = live::load_settings(setup.settings_path);
-  const live::ScaleChoice scale =
-      live::choose_scale(live::largest_client(game.rt), options.scale, setup.settings.scale);
+  desktop::LiveSetup setup;
+  setup.settings_path = desktop::settings_path();
+  setup.settings = desktop::load_settings(setup.settings_path);
+  const desktop::ScaleChoice scale =
+      desktop::choose_scale(desktop::largest_client(game.rt), options.scale, setup.settings.scale);
   if (!scale.error.empty()) {
-    live::report_fatal(scale.error);
+    desktop::report_fatal(scale.error);
     return 1;
   }
   if (!scale.note.empty()) std::fprintf(stderr, "zappolo: %s\n", scale.note.c_str());
   setup.scale = scale.scale;
   setup.fullscreen = options.fullscreen.value_or(setup.settings.fullscreen);
-  setup.key_repeat = live::keyboard_repeat();
+  setup.key_repeat = desktop::keyboard_repeat();
   std::optional<Recording> kept;
   if (!recording && setup.settings.record_games) recording = keep_this_game(kept);
   std::optional<record::Recorder> recorder;
@@ -90,11 +90,11 @@ int play(const live::Options& options, Recording* recording, const std::string* 
   } else {
     game.start();
   }
-  live::run(game, *text, clock, setup);
+  desktop::run(game, *text, clock, setup);
   if (!recorder) return 0;
   recorder->finish();
   if (recorder->good()) return 0;
-  live::report_fatal("the recording " + recording->path + " could not be written in full");
+  desktop::report_fatal("the recording " + recording->path + " could not be written in full");
   return 1;
 }
 
@@ -114,14 +114,15 @@ int main(int argc, char** argv) {
   // such free, and every later window's frame would stay resident in the
   // heap after the window closed.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-  const live::CommandLine line = live::parse_command_line(argc, argv);
+  const desktop::CommandLine line = desktop::parse_command_line(argc, argv);
   if (!line.error.empty()) {
-    std::fprintf(stderr, "zappolo: %s\n\n%s", line.error.c_str(), live::usage(live::settings_path()).c_str());
+    std::fprintf(stderr, "zappolo: %s\n\n%s", line.error.c_str(),
+                 desktop::usage(desktop::settings_path()).c_str());
     return 2;
   }
-  if (line.request != live::Request::play) {
-    const std::string text =
-        line.request == live::Request::help ? live::usage(live::settings_path()) : live::version();
+  if (line.request != desktop::Request::play) {
+    const std::string text = line.request == desktop::Request::help ? desktop::usage(desktop::settings_path())
+                                                                    : desktop::version();
     std::fputs(text.c_str(), stdout);
     return 0;
   }
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
   // a megabyte) for the input method SDL opens. A player's own setting stands.
   setenv("XCOMPOSEFILE", "/dev/null", 0);
   // The game has no sound: video, and game pads once a window shows.
-  if (const std::string no_display = live::open_display(); !no_display.empty()) {
+  if (const std::string no_display = desktop::open_display(); !no_display.empty()) {
     std::fprintf(stderr, "zappolo: %s\n", no_display.c_str());
     SDL_Quit();
     return 1;
@@ -163,7 +164,7 @@ int main(int argc, char** argv) {
   try {
     status = play(line.options, recorded ? &*recorded : nullptr, line.options.replay ? &replay : nullptr);
   } catch (const std::exception& e) {
-    live::report_fatal(e.what());
+    desktop::report_fatal(e.what());
   }
   SDL_Quit();
   return status;

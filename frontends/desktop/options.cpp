@@ -5,7 +5,7 @@
 
 #include "frontends/desktop/scale.h"
 
-namespace live {
+namespace desktop {
 
 namespace {
 
@@ -118,4 +118,4 @@ std::string usage(const std::string& settings_path) {
   return text;
 }
 
-}  // namespace live
+}  // namespace desktop

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace live {
+namespace desktop {
 
 // What the command line sets; anything unset falls back to the environment,
 // then the saved settings, then the defaults.
@@ -34,4 +34,4 @@ std::string version();
 // settings are kept (`settings_path`, or a note when there is none).
 std::string usage(const std::string& settings_path);
 
-}  // namespace live
+}  // namespace desktop

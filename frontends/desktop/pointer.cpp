@@ -1,6 +1,6 @@
 #include "frontends/desktop/pointer.h"
 
-namespace live {
+namespace desktop {
 
 namespace {
 int design_button(uint8_t sdl_button) {
@@ -53,4 +53,4 @@ bool Pointer::handle(const SDL_Event& e, forms::Runtime& rt, forms::Screen* scre
   }
 }
 
-}  // namespace live
+}  // namespace desktop

@@ -11,7 +11,7 @@
 #include "frontends/desktop/scale.h"
 #include "render/canvas.h"
 
-namespace live {
+namespace desktop {
 
 class Pointer {
  public:
@@ -27,4 +27,4 @@ class Pointer {
 // SDL's button state mask as the design's button bits.
 int design_buttons(uint32_t sdl_state);
 
-}  // namespace live
+}  // namespace desktop

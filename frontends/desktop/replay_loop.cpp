@@ -12,7 +12,7 @@
 #include "frontends/desktop/settings.h"
 #include "play/record/replayer.h"
 
-namespace live {
+namespace desktop {
 
 namespace {
 
@@ -121,4 +121,4 @@ int replay(std::string_view recording, render::TextRasterizer& text, std::option
   return record::exit_status(status);
 }
 
-}  // namespace live
+}  // namespace desktop

@@ -9,7 +9,7 @@
 
 #include "render/text.h"
 
-namespace live {
+namespace desktop {
 
 // Plays `recording` (the file's text) back. The status is the runner's:
 // 0 when it ran to its end with every digest matching (the last picture
@@ -18,4 +18,4 @@ namespace live {
 // standard error. 1 when no window scale fits.
 int replay(std::string_view recording, render::TextRasterizer& text, std::optional<int> scale);
 
-}  // namespace live
+}  // namespace desktop

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cstdlib>
 
-namespace live {
+namespace desktop {
 
 namespace {
 // Room for a window manager's borders and title bar, which do not grow with S.
@@ -88,4 +88,4 @@ Placement place_frame(Size client, Size window) {
   return p;
 }
 
-}  // namespace live
+}  // namespace desktop

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace live {
+namespace desktop {
 
 inline constexpr int kMaxScale = 16;
 
@@ -56,4 +56,4 @@ struct Placement {
 };
 Placement place_frame(Size client, Size window);
 
-}  // namespace live
+}  // namespace desktop

@@ -7,7 +7,7 @@
 #include "play/away/suspend_mark.h"
 #include "render/renderer.h"
 
-namespace live {
+namespace desktop {
 
 namespace {
 Size client_size(const forms::Screen& s, int scale) {
@@ -62,7 +62,7 @@ void ScreenWindows::paint(bool suspended) {
     if (suspended) {
       // Dimmed in place rather than in a copy, which would be a second
       // frame's memory: the next paint then draws all of it again.
-      draw_suspend_mark(e.frame, text_, at.scale);
+      away::draw_suspend_mark(e.frame, text_, at.scale);
       e.damage.forget();
       e.window->present(e.frame, at.x, at.y);
     } else if (e.window->needs_repaint || e.shown_suspended) {
@@ -133,4 +133,4 @@ Placement ScreenWindows::placement_of(uint32_t window_id) const {
   return {scale_, 0, 0};
 }
 
-}  // namespace live
+}  // namespace desktop

@@ -16,7 +16,7 @@
 #include "render/frame.h"
 #include "render/text.h"
 
-namespace live {
+namespace desktop {
 
 // The largest client area of any screen, in pixels at scale 1: every window
 // must fit at the chosen scale.
@@ -78,4 +78,4 @@ class ScreenWindows {
   std::vector<Entry> entries_;
 };
 
-}  // namespace live
+}  // namespace desktop

@@ -11,7 +11,7 @@
 
 #include "frontends/desktop/scale.h"
 
-namespace live {
+namespace desktop {
 
 namespace {
 
@@ -156,4 +156,4 @@ bool save_settings(const std::string& path, const Settings& s, std::string& erro
   return true;
 }
 
-}  // namespace live
+}  // namespace desktop

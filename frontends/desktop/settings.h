@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace live {
+namespace desktop {
 
 struct Settings {
   std::optional<int> scale;  // unset: the largest that fits comfortably
@@ -37,4 +37,4 @@ Settings load_settings(const std::string& path);
 // making its folder if needed. False with `error` set when it cannot.
 bool save_settings(const std::string& path, const Settings& s, std::string& error);
 
-}  // namespace live
+}  // namespace desktop

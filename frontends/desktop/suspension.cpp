@@ -1,6 +1,6 @@
 #include "frontends/desktop/suspension.h"
 
-namespace live {
+namespace desktop {
 
 bool Suspension::update(const WindowsSeen& seen, bool enabled, uint64_t now) {
   if (seen.focused) {
@@ -16,4 +16,4 @@ bool Suspension::update(const WindowsSeen& seen, bool enabled, uint64_t now) {
   return away;
 }
 
-}  // namespace live
+}  // namespace desktop

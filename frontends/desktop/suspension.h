@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace live {
+namespace desktop {
 
 // What the windows look like at one moment.
 struct WindowsSeen {
@@ -38,4 +38,4 @@ class Suspension {
   std::optional<uint64_t> grace_end_;
 };
 
-}  // namespace live
+}  // namespace desktop

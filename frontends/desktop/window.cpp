@@ -8,7 +8,7 @@
 #include "frontends/desktop/x11_window.h"
 #include "render/canvas.h"
 
-namespace live {
+namespace desktop {
 
 Window::Window(const std::string& caption_utf8, int width, int height, const forms::Picture* icon,
                bool fullscreen)
@@ -42,7 +42,7 @@ int Window::shown_height() const {
 
 bool Window::minimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
 
-bool Window::any_key_down() const { return live::any_key_down(window_); }
+bool Window::any_key_down() const { return desktop::any_key_down(window_); }
 
 bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
@@ -151,4 +151,4 @@ bool asks_for_repaint(const SDL_WindowEvent& e) {
   }
 }
 
-}  // namespace live
+}  // namespace desktop

@@ -12,7 +12,7 @@
 #include "forms/picture.h"
 #include "render/frame.h"
 
-namespace live {
+namespace desktop {
 
 class Window {
  public:
@@ -67,4 +67,4 @@ class Window {
 // True for window events after which the contents must be drawn again.
 bool asks_for_repaint(const SDL_WindowEvent& e);
 
-}  // namespace live
+}  // namespace desktop

@@ -3,7 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-namespace live {
+namespace desktop {
 
 namespace {
 bool x11_window_of(SDL_Window* window, Display*& display, ::Window& xwindow) {
@@ -102,4 +102,4 @@ std::optional<bool> fullscreen_state(const SDL_SysWMmsg& msg, SDL_Window* window
   return on;
 }
 
-}  // namespace live
+}  // namespace desktop

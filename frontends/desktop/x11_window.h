@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace live {
+namespace desktop {
 
 // Call before the window is first shown: window managers read these when
 // they take a window on.
@@ -33,4 +33,4 @@ bool any_key_down(SDL_Window* window);
 // manager hears its request for a window that opened full screen.
 void leave_wm_fullscreen(SDL_Window* window);
 
-}  // namespace live
+}  // namespace desktop

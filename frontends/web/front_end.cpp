@@ -33,7 +33,7 @@ void to_rgba(const render::Frame& f, const render::Rect& r, std::vector<uint8_t>
 
 }  // namespace
 
-PageFrontEnd::PageFrontEnd(Game& game, live::LiveClock& clock, render::TextRasterizer& text)
+PageFrontEnd::PageFrontEnd(Game& game, away::LiveClock& clock, render::TextRasterizer& text)
     : game_(game), clock_(clock), text_(text) {}
 
 void PageFrontEnd::start() {
@@ -166,7 +166,7 @@ void PageFrontEnd::paint() {
   if (suspended) {
     // Dimmed in place rather than in a copy, which would be a second frame's
     // memory: the next paint then draws all of it again.
-    live::draw_suspend_mark(frame_, text_, scale_);
+    away::draw_suspend_mark(frame_, text_, scale_);
     damage_.forget();
   }
   for (const render::Rect& r : all ? std::vector<render::Rect>{whole} : damaged) {

@@ -20,7 +20,7 @@ namespace web {
 
 class PageFrontEnd {
  public:
-  PageFrontEnd(Game& game, live::LiveClock& clock, render::TextRasterizer& text);
+  PageFrontEnd(Game& game, away::LiveClock& clock, render::TextRasterizer& text);
   PageFrontEnd(const PageFrontEnd&) = delete;
   PageFrontEnd& operator=(const PageFrontEnd&) = delete;
 
@@ -72,7 +72,7 @@ class PageFrontEnd {
   float twips(int pixels) const;
 
   Game& game_;
-  live::LiveClock& clock_;
+  away::LiveClock& clock_;
   render::TextRasterizer& text_;
   int scale_ = 1;
   long timeout_ = 0;  // the browser's id of the pending timeout; 0 when none

@@ -14,7 +14,7 @@ namespace {
 
 // Everything the page's game is made of, kept together for its lifetime.
 struct PageGame {
-  live::LiveClock clock;
+  away::LiveClock clock;
   std::unique_ptr<render::TextRasterizer> text = web::open_page_text();
   Game game{clock, std::random_device{}()};
   web::PageFrontEnd front_end{game, clock, *text};

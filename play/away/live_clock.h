@@ -10,7 +10,7 @@
 
 #include "forms/clock.h"
 
-namespace live {
+namespace away {
 
 class LiveClock final : public forms::Clock {
  public:
@@ -41,4 +41,4 @@ class LiveClock final : public forms::Clock {
   uint64_t away_ = 0;  // milliseconds spent paused so far
 };
 
-}  // namespace live
+}  // namespace away

@@ -2,7 +2,7 @@
 
 #include "render/canvas.h"
 
-namespace live {
+namespace away {
 
 namespace {
 constexpr const char* kMark = "一時停止 / Paused";
@@ -25,4 +25,4 @@ void draw_suspend_mark(render::Frame& frame, render::TextRasterizer& text, int s
   render::blend_mask(frame, text.render_line(kMark, font, px), x, y, kWhite, render::frame_rect(frame));
 }
 
-}  // namespace live
+}  // namespace away

@@ -6,9 +6,9 @@
 #include "render/frame.h"
 #include "render/text.h"
 
-namespace live {
+namespace away {
 
 // Dims `frame` in place and draws the mark at the frame's scale.
 void draw_suspend_mark(render::Frame& frame, render::TextRasterizer& text, int scale);
 
-}  // namespace live
+}  // namespace away

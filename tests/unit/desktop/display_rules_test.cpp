@@ -10,8 +10,8 @@
 
 namespace {
 // The title screen: 312 x 231 pixels at scale 1.
-constexpr live::Size kTitle{312, 231};
-constexpr live::Size kFullHd{1920, 1040};
+constexpr desktop::Size kTitle{312, 231};
+constexpr desktop::Size kFullHd{1920, 1040};
 }  // namespace
 
 TEST(ScaleChoice, CommandLineThenEnvironmentThenSettingsEachLoweredToFit) {
@@ -19,7 +19,7 @@ TEST(ScaleChoice, CommandLineThenEnvironmentThenSettingsEachLoweredToFit) {
     std::optional<int> requested;
     const char* env;
     std::optional<int> saved;
-    live::Size usable;
+    desktop::Size usable;
     int scale;
     bool noted;
   };
@@ -39,20 +39,20 @@ TEST(ScaleChoice, CommandLineThenEnvironmentThenSettingsEachLoweredToFit) {
       {{}, nullptr, {}, {}, 1, false},
   };
   for (const Case& c : cases) {
-    const live::ScaleChoice got = live::resolve_scale(c.requested, c.env, c.saved, kTitle, c.usable);
+    const desktop::ScaleChoice got = desktop::resolve_scale(c.requested, c.env, c.saved, kTitle, c.usable);
     EXPECT_EQ(got.error, "");
     EXPECT_EQ(got.scale, c.scale) << c.requested.value_or(0) << " " << (c.env ? c.env : "-") << " "
                                   << c.saved.value_or(0);
     EXPECT_EQ(!got.note.empty(), c.noted) << got.note;
   }
-  const live::ScaleChoice lowered = live::resolve_scale(16, nullptr, {}, kTitle, kFullHd);
+  const desktop::ScaleChoice lowered = desktop::resolve_scale(16, nullptr, {}, kTitle, kFullHd);
   EXPECT_EQ(lowered.note, "scale 16 does not fit the screen's 1920x1040 usable pixels: using 4");
-  EXPECT_NE(live::resolve_scale({}, "x", 3, kTitle, kFullHd).error, "");
+  EXPECT_NE(desktop::resolve_scale({}, "x", 3, kTitle, kFullHd).error, "");
 }
 
 TEST(Placement, LargestIntegerScaleCentredAndMappedBackExactly) {
   struct Case {
-    live::Size window;
+    desktop::Size window;
     int scale, x, y;
   };
   const Case cases[] = {
@@ -62,7 +62,7 @@ TEST(Placement, LargestIntegerScaleCentredAndMappedBackExactly) {
       {{1280, 1024}, 4, 16, 50},  {{100, 100}, 1, -106, -65},  // smaller than the frame: centred, cut
   };
   for (const Case& c : cases) {
-    const live::Placement p = live::place_frame(kTitle, c.window);
+    const desktop::Placement p = desktop::place_frame(kTitle, c.window);
     EXPECT_EQ(p.scale, c.scale) << c.window.w << "x" << c.window.h;
     EXPECT_EQ(p.x, c.x) << c.window.w << "x" << c.window.h;
     EXPECT_EQ(p.y, c.y) << c.window.w << "x" << c.window.h;
@@ -81,7 +81,7 @@ SDL_KeyboardEvent key(SDL_Keycode sym, Uint16 mod = KMOD_NONE, bool repeat = fal
 }  // namespace
 
 TEST(FrontKeys, FullScreenAndScaleKeysAreKeptFromTheGame) {
-  using live::FrontKey;
+  using desktop::FrontKey;
   struct Case {
     SDL_KeyboardEvent key;
     FrontKey is;
@@ -105,12 +105,12 @@ TEST(FrontKeys, FullScreenAndScaleKeysAreKeptFromTheGame) {
       {key(SDLK_z, KMOD_LCTRL), FrontKey::none},
       {key(SDLK_F1), FrontKey::none},
   };
-  for (const Case& c : cases) EXPECT_EQ(live::front_key(c.key), c.is) << SDL_GetKeyName(c.key.keysym.sym);
+  for (const Case& c : cases) EXPECT_EQ(desktop::front_key(c.key), c.is) << SDL_GetKeyName(c.key.keysym.sym);
 }
 
 TEST(Suspension, AwayOnlyAfterTheFocusWasHeldAndHasBeenGoneAWhile) {
-  live::Suspension s;
-  const live::WindowsSeen none{}, focused{.focused = true}, help{.focused = true, .help_open = true},
+  desktop::Suspension s;
+  const desktop::WindowsSeen none{}, focused{.focused = true}, help{.focused = true, .help_open = true},
       minimised{.minimised = true};
   // Never focused (no window manager): plays on.
   EXPECT_FALSE(s.update(none, true, 1000));
@@ -119,12 +119,12 @@ TEST(Suspension, AwayOnlyAfterTheFocusWasHeldAndHasBeenGoneAWhile) {
   EXPECT_FALSE(s.update(focused, true, 6000));
   // The focus leaves: a hand-over's gap is not an absence...
   EXPECT_FALSE(s.update(none, true, 6010));
-  EXPECT_EQ(s.next_change(), 6010 + live::Suspension::kGraceMs);
+  EXPECT_EQ(s.next_change(), 6010 + desktop::Suspension::kGraceMs);
   EXPECT_FALSE(s.update(focused, true, 6100));
   EXPECT_EQ(s.next_change(), std::nullopt);
   // ...one that lasts is.
   EXPECT_FALSE(s.update(none, true, 7000));
-  EXPECT_TRUE(s.update(none, true, 7000 + live::Suspension::kGraceMs));
+  EXPECT_TRUE(s.update(none, true, 7000 + desktop::Suspension::kGraceMs));
   EXPECT_EQ(s.next_change(), std::nullopt);
   EXPECT_FALSE(s.update(focused, true, 9000));
   // The help window and a minimised window suspend at once.
@@ -137,7 +137,7 @@ TEST(Suspension, AwayOnlyAfterTheFocusWasHeldAndHasBeenGoneAWhile) {
 }
 
 TEST(HeldKeys, AKeyHeldAcrossAWindowThatClosedStillRepeats) {
-  live::HeldKeys keys(800);
+  desktop::HeldKeys keys(800);
   const SDL_Scancode space = SDL_SCANCODE_SPACE;
   EXPECT_FALSE(keys.pressed(space, false, 1000));
   EXPECT_TRUE(keys.pressed(space, true, 1660));  // SDL's own word

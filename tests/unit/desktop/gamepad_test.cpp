@@ -13,11 +13,12 @@
 
 namespace {
 
-using Kind = live::PadInput::Kind;
+using Kind = desktop::PadInput::Kind;
 
 // Hands every queued event to the pads; what they stood for, in order.
-std::vector<live::PadInput> drain(live::Gamepads& pads, bool focus_on_button = false, uint64_t now = 0) {
-  std::vector<live::PadInput> out;
+std::vector<desktop::PadInput> drain(desktop::Gamepads& pads, bool focus_on_button = false,
+                                     uint64_t now = 0) {
+  std::vector<desktop::PadInput> out;
   SDL_Event e;
   while (SDL_PollEvent(&e) == 1)
     if (auto in = pads.handle(e, focus_on_button, now)) out.push_back(*in);
@@ -44,12 +45,12 @@ class Pads : public ::testing::Test {
   void TearDown() override { SDL_Quit(); }
 };
 
-live::PadInput key(int code, bool repeat = false) { return {Kind::key, code, repeat}; }
+desktop::PadInput key(int code, bool repeat = false) { return {Kind::key, code, repeat}; }
 
 }  // namespace
 
 TEST_F(Pads, APadIsReadWhenTheLoopAsksAndComesAndGoes) {
-  live::Gamepads pads;
+  desktop::Gamepads pads;
   pads.start();  // as the live loop does once its first window shows
   drain(pads);
   const int idle_limit = pads.wait_limit_ms(0);
@@ -74,7 +75,7 @@ TEST_F(Pads, APadIsReadWhenTheLoopAsksAndComesAndGoes) {
 }
 
 TEST_F(Pads, OnTheStageAHeldADoesWhatAHeldZDoes) {
-  live::Gamepads pads(live::KeyRepeat{500, 30});
+  desktop::Gamepads pads(desktop::KeyRepeat{500, 30});
   pads.start();
   VirtualPad pad;
   ASSERT_GE(pad.index, 0) << SDL_GetError();
@@ -108,14 +109,14 @@ TEST_F(Pads, OnTheStageAHeldADoesWhatAHeldZDoes) {
 }
 
 TEST_F(Pads, WhereAButtonHoldsTheFocusThePadMovesItAndPressesIt) {
-  live::Gamepads pads;
+  desktop::Gamepads pads;
   pads.start();  // as the live loop does once its first window shows
   VirtualPad pad;
   ASSERT_GE(pad.index, 0) << SDL_GetError();
   drain(pads, true);
   struct Case {
     SDL_GameControllerButton button;
-    live::PadInput is;
+    desktop::PadInput is;
   };
   const Case cases[] = {
       {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {Kind::focus_next}},
@@ -142,7 +143,7 @@ TEST_F(Pads, WhereAButtonHoldsTheFocusThePadMovesItAndPressesIt) {
   pads.update();
   drain(pads, true);
   // The left stick: one step per push, whichever way, none while it is held.
-  const std::pair<int16_t, std::vector<live::PadInput>> pushes[] = {
+  const std::pair<int16_t, std::vector<desktop::PadInput>> pushes[] = {
       {30000, {{Kind::focus_next}}},
       {32000, {}},
       {12000, {}},  // still leaning: no new push

@@ -47,11 +47,11 @@ TEST(Keymap, GameKeysGetTheirDesignCodes) {
       {SDL_SCANCODE_Q, SDLK_a, forms::key::a},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(live::key_code(keysym(c.sc, c.sym)), c.code) << SDL_GetScancodeName(c.sc);
+    EXPECT_EQ(desktop::key_code(keysym(c.sc, c.sym)), c.code) << SDL_GetScancodeName(c.sc);
 }
 
 TEST(Keymap, OtherKeysNeverPassForAGameKey) {
-  const int code = live::key_code(keysym(SDL_SCANCODE_MUTE, SDLK_MUTE));
+  const int code = desktop::key_code(keysym(SDL_SCANCODE_MUTE, SDLK_MUTE));
   using namespace forms::key;
   for (int game_key : {left, right, a, x, z, enter, space, tab}) EXPECT_NE(code, game_key);
 }
@@ -63,17 +63,17 @@ TEST(Scale, TheLargestThatFitsComfortablyAndAtLeastOne) {
   // The title screen: 312 x 231 pixels at scale 1.
   const Case cases[] = {{1920, 1040, 3}, {1280, 984, 3}, {3840, 2120, 7}, {800, 560, 1}, {200, 150, 1}};
   for (const auto& c : cases)
-    EXPECT_EQ(live::fitting_scale(312, 231, c.usable_w, c.usable_h), c.scale)
+    EXPECT_EQ(desktop::fitting_scale(312, 231, c.usable_w, c.usable_h), c.scale)
         << c.usable_w << "x" << c.usable_h;
 }
 
 TEST(Scale, OverrideIsAWholeNumberFromOneToSixteen) {
   std::string error;
-  EXPECT_EQ(live::scale_override(nullptr, error), std::nullopt);
-  EXPECT_EQ(live::scale_override("4", error), 4);
+  EXPECT_EQ(desktop::scale_override(nullptr, error), std::nullopt);
+  EXPECT_EQ(desktop::scale_override("4", error), 4);
   for (const char* bad : {"0", "17", "2x", "-1", "abc"}) {
     error.clear();
-    EXPECT_EQ(live::scale_override(bad, error), std::nullopt) << bad;
+    EXPECT_EQ(desktop::scale_override(bad, error), std::nullopt) << bad;
     EXPECT_NE(error.find("ZAPPOLO_SCALE"), std::string::npos) << bad;
   }
 }

@@ -53,14 +53,14 @@ TEST(KeptRecordings, TheFolderIsUnderTheStateHome) {
   const std::string saved_state = state ? state : "", saved_home = home ? home : "";
   setenv("XDG_STATE_HOME", "/s", 1);
   setenv("HOME", "/h", 1);
-  EXPECT_EQ(live::kept_recordings_dir(), "/s/zappolo/recordings");
+  EXPECT_EQ(desktop::kept_recordings_dir(), "/s/zappolo/recordings");
   setenv("XDG_STATE_HOME", "relative", 1);
-  EXPECT_EQ(live::kept_recordings_dir(), "/h/.local/state/zappolo/recordings");
+  EXPECT_EQ(desktop::kept_recordings_dir(), "/h/.local/state/zappolo/recordings");
   unsetenv("XDG_STATE_HOME");
   unsetenv("HOME");
-  EXPECT_EQ(live::kept_recordings_dir(), "");
+  EXPECT_EQ(desktop::kept_recordings_dir(), "");
   std::string error;
-  EXPECT_EQ(live::new_kept_recording("", at(0), error), "");
+  EXPECT_EQ(desktop::new_kept_recording("", at(0), error), "");
   EXPECT_NE(error.find("XDG_STATE_HOME"), std::string::npos);
   if (state) setenv("XDG_STATE_HOME", saved_state.c_str(), 1);
   if (home) setenv("HOME", saved_home.c_str(), 1);
@@ -70,16 +70,17 @@ TEST(KeptRecordings, EachGameGetsANewFileAndTheNewestTwentyStay) {
   TempDir tmp;
   const fs::path dir = tmp.path / "zappolo" / "recordings";
   std::string error;
-  const std::string first = live::new_kept_recording(dir.string(), at(12), error);
+  const std::string first = desktop::new_kept_recording(dir.string(), at(12), error);
   EXPECT_EQ(first, (dir / "game-20261220-104512.rec").string()) << error;
   // Two games in the same second never share a file.
-  EXPECT_EQ(live::new_kept_recording(dir.string(), at(12), error),
+  EXPECT_EQ(desktop::new_kept_recording(dir.string(), at(12), error),
             (dir / "game-20261220-104512-2.rec").string());
   touch(dir / "notes.txt");
   touch(dir / "game-notes.rec");
-  for (int s = 13; s < 40; ++s) ASSERT_NE(live::new_kept_recording(dir.string(), at(s), error), "") << error;
+  for (int s = 13; s < 40; ++s)
+    ASSERT_NE(desktop::new_kept_recording(dir.string(), at(s), error), "") << error;
   const auto names = names_in(dir);
-  EXPECT_EQ(names.size(), live::kKeptRecordings + 2);
+  EXPECT_EQ(names.size(), desktop::kKeptRecordings + 2);
   EXPECT_TRUE(names.count("notes.txt") && names.count("game-notes.rec"));
   EXPECT_FALSE(names.count("game-20261220-104512-2.rec"));
   EXPECT_FALSE(names.count("game-20261220-104519.rec"));

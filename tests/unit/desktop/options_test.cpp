@@ -8,9 +8,9 @@
 
 namespace {
 
-live::CommandLine parse(std::vector<const char*> words) {
+desktop::CommandLine parse(std::vector<const char*> words) {
   words.insert(words.begin(), "zappolo");
-  return live::parse_command_line(static_cast<int>(words.size()), words.data());
+  return desktop::parse_command_line(static_cast<int>(words.size()), words.data());
 }
 
 }  // namespace
@@ -18,26 +18,26 @@ live::CommandLine parse(std::vector<const char*> words) {
 TEST(CommandLine, EachOptionAndWhatItSets) {
   struct Case {
     std::vector<const char*> words;
-    live::Request request;
+    desktop::Request request;
     std::optional<int> scale;
     std::optional<bool> fullscreen;
   };
   const Case cases[] = {
-      {{}, live::Request::play, {}, {}},
-      {{"--scale", "3"}, live::Request::play, 3, {}},
-      {{"--scale=16"}, live::Request::play, 16, {}},
-      {{"--record", "game.rec", "--scale", "2"}, live::Request::play, 2, {}},
-      {{"--fullscreen"}, live::Request::play, {}, true},
-      {{"--windowed"}, live::Request::play, {}, false},
+      {{}, desktop::Request::play, {}, {}},
+      {{"--scale", "3"}, desktop::Request::play, 3, {}},
+      {{"--scale=16"}, desktop::Request::play, 16, {}},
+      {{"--record", "game.rec", "--scale", "2"}, desktop::Request::play, 2, {}},
+      {{"--fullscreen"}, desktop::Request::play, {}, true},
+      {{"--windowed"}, desktop::Request::play, {}, false},
       // The later of two contrary switches wins, as in most programs.
-      {{"--fullscreen", "--windowed"}, live::Request::play, {}, false},
-      {{"--scale", "2", "--fullscreen"}, live::Request::play, 2, true},
-      {{"--help"}, live::Request::help, {}, {}},
-      {{"--scale", "2", "--help"}, live::Request::help, 2, {}},
-      {{"--version"}, live::Request::version, {}, {}},
+      {{"--fullscreen", "--windowed"}, desktop::Request::play, {}, false},
+      {{"--scale", "2", "--fullscreen"}, desktop::Request::play, 2, true},
+      {{"--help"}, desktop::Request::help, {}, {}},
+      {{"--scale", "2", "--help"}, desktop::Request::help, 2, {}},
+      {{"--version"}, desktop::Request::version, {}, {}},
   };
   for (const Case& c : cases) {
-    const live::CommandLine line = parse(c.words);
+    const desktop::CommandLine line = parse(c.words);
     const std::string shown = ::testing::PrintToString(c.words);
     EXPECT_EQ(line.error, "") << shown;
     EXPECT_EQ(line.request, c.request) << shown;
@@ -78,11 +78,11 @@ TEST(CommandLine, RecordAndReplayKeepTheirFileNames) {
 }
 
 TEST(CommandLine, UsageNamesEveryOptionTheKeysAndTheSettingsFile) {
-  const std::string text = live::usage("/home/p/.config/zappolo/settings.ini");
+  const std::string text = desktop::usage("/home/p/.config/zappolo/settings.ini");
   for (const char* part :
        {"--scale N", "--fullscreen", "--windowed", "--record FILE", "--replay FILE", "--help", "--version",
         "ZAPPOLO_SCALE", "F11", "Alt+Enter", "Ctrl+Plus", "/home/p/.config/zappolo/settings.ini"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
-  EXPECT_NE(live::usage("").find("Settings are not kept"), std::string::npos);
-  EXPECT_EQ(live::version().rfind("zappolo ", 0), 0u);
+  EXPECT_NE(desktop::usage("").find("Settings are not kept"), std::string::npos);
+  EXPECT_EQ(desktop::version().rfind("zappolo ", 0), 0u);
 }

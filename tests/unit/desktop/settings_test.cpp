@@ -34,8 +34,8 @@ struct TempDir {
 
 TEST(Settings, LinesOverTheDefaultsAndEachBadLineReportedOnce) {
   std::vector<std::string> problems;
-  EXPECT_EQ(live::parse_settings("", problems), live::Settings{});
-  const live::Settings s = live::parse_settings(
+  EXPECT_EQ(desktop::parse_settings("", problems), desktop::Settings{});
+  const desktop::Settings s = desktop::parse_settings(
       "# a comment\n"
       "\n"
       "scale = 3\r\n"
@@ -59,17 +59,17 @@ TEST(Settings, LinesOverTheDefaultsAndEachBadLineReportedOnce) {
                           "line 10: expected name = value",
                       }));
   problems.clear();
-  EXPECT_EQ(live::parse_settings("scale = 4\nscale = auto\n", problems).scale, std::nullopt);
+  EXPECT_EQ(desktop::parse_settings("scale = 4\nscale = auto\n", problems).scale, std::nullopt);
   // Bytes that are no text at all are one more bad line, never a crash.
-  live::parse_settings(std::string("\0\xff\xfe=\x01\n", 6), problems);
+  desktop::parse_settings(std::string("\0\xff\xfe=\x01\n", 6), problems);
   EXPECT_EQ(problems.size(), 1u);
 }
 
 TEST(Settings, WhatIsSavedReadsBackTheSame) {
-  for (const live::Settings& s :
-       {live::Settings{}, live::Settings{5, true, false, true}, live::Settings{1, false, true, false}}) {
+  for (const desktop::Settings& s : {desktop::Settings{}, desktop::Settings{5, true, false, true},
+                                     desktop::Settings{1, false, true, false}}) {
     std::vector<std::string> problems;
-    EXPECT_EQ(live::parse_settings(live::format_settings(s), problems), s);
+    EXPECT_EQ(desktop::parse_settings(desktop::format_settings(s), problems), s);
     EXPECT_TRUE(problems.empty());
   }
 }
@@ -80,13 +80,13 @@ TEST(Settings, TheFileLivesUnderTheConfigHome) {
   const std::string saved_config = config ? config : "", saved_home = home ? home : "";
   setenv("XDG_CONFIG_HOME", "/c", 1);
   setenv("HOME", "/h", 1);
-  EXPECT_EQ(live::settings_path(), "/c/zappolo/settings.ini");
+  EXPECT_EQ(desktop::settings_path(), "/c/zappolo/settings.ini");
   setenv("XDG_CONFIG_HOME", "relative", 1);  // not absolute: ignored, as the XDG rules say
-  EXPECT_EQ(live::settings_path(), "/h/.config/zappolo/settings.ini");
+  EXPECT_EQ(desktop::settings_path(), "/h/.config/zappolo/settings.ini");
   unsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(live::settings_path(), "/h/.config/zappolo/settings.ini");
+  EXPECT_EQ(desktop::settings_path(), "/h/.config/zappolo/settings.ini");
   unsetenv("HOME");
-  EXPECT_EQ(live::settings_path(), "");
+  EXPECT_EQ(desktop::settings_path(), "");
   if (config) setenv("XDG_CONFIG_HOME", saved_config.c_str(), 1);
   if (home) setenv("HOME", saved_home.c_str(), 1);
 }
@@ -94,14 +94,14 @@ TEST(Settings, TheFileLivesUnderTheConfigHome) {
 TEST(Settings, SavedWholeIntoAFolderMadeOnTheWayAndLoadedBack) {
   TempDir dir;
   const std::string path = (dir.path / "config" / "zappolo" / "settings.ini").string();
-  EXPECT_EQ(live::load_settings(path), live::Settings{});  // missing: the defaults
+  EXPECT_EQ(desktop::load_settings(path), desktop::Settings{});  // missing: the defaults
   std::string error;
-  const live::Settings s{2, true, false};
-  ASSERT_TRUE(live::save_settings(path, s, error)) << error;
-  EXPECT_EQ(live::load_settings(path), s);
+  const desktop::Settings s{2, true, false};
+  ASSERT_TRUE(desktop::save_settings(path, s, error)) << error;
+  EXPECT_EQ(desktop::load_settings(path), s);
   // Saving again replaces the file and leaves no temporary one behind.
-  ASSERT_TRUE(live::save_settings(path, live::Settings{}, error)) << error;
-  EXPECT_EQ(read(path), live::format_settings(live::Settings{}));
+  ASSERT_TRUE(desktop::save_settings(path, desktop::Settings{}, error)) << error;
+  EXPECT_EQ(read(path), desktop::format_settings(desktop::Settings{}));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path / "config" / "zappolo"),
                           std::filesystem::directory_iterator{}),
             1);
@@ -111,18 +111,18 @@ TEST(Settings, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheOldFile) {
   TempDir dir;
   const std::string path = (dir.path / "settings.ini").string();
   std::string error;
-  ASSERT_TRUE(live::save_settings(path, live::Settings{3, false, true}, error));
+  ASSERT_TRUE(desktop::save_settings(path, desktop::Settings{3, false, true}, error));
   if (geteuid() != 0) {  // root writes anywhere
     chmod(dir.path.c_str(), 0500);
-    EXPECT_FALSE(live::save_settings(path, live::Settings{}, error));
+    EXPECT_FALSE(desktop::save_settings(path, desktop::Settings{}, error));
     EXPECT_NE(error.find(path), std::string::npos) << error;
     chmod(dir.path.c_str(), 0700);
-    EXPECT_EQ(live::load_settings(path).scale, 3);
+    EXPECT_EQ(desktop::load_settings(path).scale, 3);
   }
   // A folder where the file's folder should be cannot be made by anyone.
   std::ofstream(dir.path / "blocker") << "a file";
   EXPECT_FALSE(
-      live::save_settings((dir.path / "blocker" / "settings.ini").string(), live::Settings{}, error));
+      desktop::save_settings((dir.path / "blocker" / "settings.ini").string(), desktop::Settings{}, error));
   EXPECT_NE(error, "");
-  EXPECT_FALSE(live::save_settings("", live::Settings{}, error));
+  EXPECT_FALSE(desktop::save_settings("", desktop::Settings{}, error));
 }

@@ -8,7 +8,7 @@
 #include <thread>
 
 TEST(LiveClock, ATimeAwayLeavesNoGap) {
-  live::LiveClock clock;
+  away::LiveClock clock;
   const uint64_t before = clock.now_ms();
   clock.pause();
   const uint64_t stopped = clock.now_ms();
