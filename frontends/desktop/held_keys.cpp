@@ -15,6 +15,12 @@ void HeldKeys::end_carries() {
   for (Key& k : keys_) k.carried = false;
 }
 
+bool HeldKeys::carrying(uint64_t ms) const {
+  for (const Key& k : keys_)
+    if (k.carried && ms - k.last_down <= carry_ms_) return true;
+  return false;
+}
+
 void HeldKeys::released(SDL_Scancode key, bool real) {
   if (key < 0 || key >= SDL_NUM_SCANCODES) return;
   keys_[static_cast<size_t>(key)].carried = !real;

@@ -29,6 +29,10 @@ class HeldKeys {
   // does not pass on for a key it already let go of): nothing is carried
   // any more.
   void end_carries();
+  // True while a key carried over a closed window may still come back as
+  // the same hold at `ms`: only then does the window system's word on a
+  // release matter.
+  bool carrying(uint64_t ms) const;
 
  private:
   struct Key {

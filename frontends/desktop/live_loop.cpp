@@ -31,15 +31,15 @@ class Loop {
         settings_path_(setup.settings_path) {}
 
   void run() {
-    // The window manager's full-screen requests arrive only as X events.
-    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     rt_.on_help = [this] { help_.open_or_raise(); };
     windows_.sync();
     while (!rt_.ended() && !quit_) {
+      listen_for_key_releases();
       SDL_Event e;
       if (wait(e)) {
         do {
           dispatch(e);
+          listen_for_key_releases();
           windows_.sync();
         } while (!rt_.ended() && !quit_ && SDL_PollEvent(&e));
       }
@@ -70,6 +70,14 @@ class Loop {
       ms = std::min(ms, *change > now ? *change - now : 0);
     }
     return SDL_WaitEventTimeout(&e, static_cast<int>(ms)) == 1;
+  }
+
+  // The window system's own events are on only while a key is carried over
+  // a closed window, for its release. Kept on, each one would cost wake-ups
+  // of its own: SDL wakes its wait for every event it queues by a message
+  // through the X server, which with these on is an event again.
+  void listen_for_key_releases() {
+    SDL_EventState(SDL_SYSWMEVENT, held_.carrying(SDL_GetTicks()) ? SDL_ENABLE : SDL_DISABLE);
   }
 
   // Suspends or resumes the game's clock as the windows now say.
@@ -119,10 +127,6 @@ class Loop {
         return;
       case SDL_SYSWMEVENT:
         if (is_key_release(*e.syswm.msg)) held_.end_carries();
-        if (windows_.follow_window_manager(*e.syswm.msg)) {
-          settings_.fullscreen = windows_.fullscreen();
-          save_settings();
-        }
         return;
       default:
         return;
@@ -186,8 +190,15 @@ class Loop {
   void window_event(const SDL_WindowEvent& w) {
     if (w.event == SDL_WINDOWEVENT_CLOSE) {
       if (forms::Screen* s = windows_.screen_of(w.windowID)) rt_.close(*s);
-    } else if (asks_for_repaint(w)) {
+      return;
+    }
+    if (asks_for_repaint(w))
       if (Window* win = windows_.window_of(w.windowID)) win->needs_repaint = true;
+    // The window manager's own full-screen changes (its keys, a request)
+    // show as the window sized and moved: the window then goes along.
+    if (may_change_mode(w) && windows_.follow_window_manager(w.windowID)) {
+      settings_.fullscreen = windows_.fullscreen();
+      save_settings();
     }
   }
 

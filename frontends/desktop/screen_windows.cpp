@@ -86,14 +86,11 @@ bool ScreenWindows::fullscreen() const {
   return entries_.empty() ? fullscreen_ : entries_.back().window->fullscreen();
 }
 
-bool ScreenWindows::follow_window_manager(const SDL_SysWMmsg& msg) {
-  bool changed = false;
-  for (Entry& e : entries_)
-    if (e.window->follow_window_manager(msg)) {
-      fullscreen_ = e.window->fullscreen();
-      changed = true;
-    }
-  return changed;
+bool ScreenWindows::follow_window_manager(uint32_t window_id) {
+  Window* w = window_of(window_id);
+  if (!w || !w->follow_window_manager()) return false;
+  fullscreen_ = w->fullscreen();
+  return true;
 }
 
 bool ScreenWindows::minimised() const { return !entries_.empty() && entries_.back().window->minimised(); }

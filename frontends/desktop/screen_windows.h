@@ -41,9 +41,9 @@ class ScreenWindows {
   void set_fullscreen(bool on);
   // True when the window on view is full screen (by us or by its window manager).
   bool fullscreen() const;
-  // Hands an X event to every window (Window::follow_window_manager); true
-  // when one changed mode, which then holds for the windows to come.
-  bool follow_window_manager(const SDL_SysWMmsg& msg);
+  // Window::follow_window_manager for the window with that id; true when it
+  // changed mode, which then holds for the windows to come.
+  bool follow_window_manager(uint32_t window_id);
   // True when the window on view is minimised.
   bool minimised() const;
   // True while the player holds any key down (false with no window open).

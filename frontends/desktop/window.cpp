@@ -55,8 +55,8 @@ void Window::set_fullscreen(bool on) {
   needs_repaint = true;
 }
 
-bool Window::follow_window_manager(const SDL_SysWMmsg& msg) {
-  const std::optional<bool> held = fullscreen_state(msg, window_);
+bool Window::follow_window_manager() {
+  const std::optional<bool> held = wm_fullscreen(window_);
   if (!held || *held == wm_fullscreen_) return false;
   // Only a change the window manager made: our own requests come back as
   // changes too, but then agree with what SDL already holds.
@@ -149,6 +149,10 @@ bool asks_for_repaint(const SDL_WindowEvent& e) {
     default:
       return false;
   }
+}
+
+bool may_change_mode(const SDL_WindowEvent& e) {
+  return asks_for_repaint(e) || e.event == SDL_WINDOWEVENT_MOVED;
 }
 
 }  // namespace desktop

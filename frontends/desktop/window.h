@@ -40,10 +40,11 @@ class Window {
   bool any_key_down() const;
   // A new size in a window, centred again on the display.
   void resize(int width, int height);
-  // For an X event: when the window manager put the window in or out of
-  // full screen by itself (its own keys, a full-screen request), the window
-  // goes along the way SDL's own full screen goes. True when it did.
-  bool follow_window_manager(const SDL_SysWMmsg& msg);
+  // When the window manager put the window in or out of full screen by
+  // itself (its own keys, a full-screen request), the window goes along the
+  // way SDL's own full screen goes. True when it did. Asks the window system:
+  // call it when the window was moved, sized or shown, as such a change is.
+  bool follow_window_manager();
   // Brings the window to the front with the keyboard focus.
   void raise();
   // Copies the frame into the window's surface with its top-left corner at
@@ -66,5 +67,8 @@ class Window {
 
 // True for window events after which the contents must be drawn again.
 bool asks_for_repaint(const SDL_WindowEvent& e);
+// True for window events that come with a change of full screen, whoever
+// made it: the window was sized, moved or shown again.
+bool may_change_mode(const SDL_WindowEvent& e);
 
 }  // namespace desktop

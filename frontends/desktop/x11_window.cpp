@@ -77,15 +77,11 @@ void leave_wm_fullscreen(SDL_Window* window) {
   XFlush(display);
 }
 
-std::optional<bool> fullscreen_state(const SDL_SysWMmsg& msg, SDL_Window* window) {
-  if (msg.subsystem != SDL_SYSWM_X11) return std::nullopt;
-  const XEvent& e = msg.msg.x11.event;
+std::optional<bool> wm_fullscreen(SDL_Window* window) {
   Display* display = nullptr;
   ::Window xwindow = 0;
-  if (e.type != PropertyNotify || !x11_window_of(window, display, xwindow) || e.xproperty.window != xwindow)
-    return std::nullopt;
+  if (!x11_window_of(window, display, xwindow)) return std::nullopt;
   const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
-  if (e.xproperty.atom != state) return std::nullopt;
   const Atom fullscreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
   Atom type = 0;
   int format = 0;

@@ -15,10 +15,9 @@ namespace desktop {
 // they take a window on.
 void mark_as_dialog(SDL_Window* window);
 
-// For an X event (SDL_SYSWMEVENT) that changed `window`'s window-manager
-// state: whether the window manager now holds it full screen; nullopt for
-// every other event.
-std::optional<bool> fullscreen_state(const SDL_SysWMmsg& msg, SDL_Window* window);
+// Whether the window manager now holds `window` full screen, asked of the X
+// server; nullopt where this cannot be told.
+std::optional<bool> wm_fullscreen(SDL_Window* window);
 
 // True for an X event that is a key let go of: with the autorepeat SDL asks
 // for, only the player's own releases come as events.

@@ -163,3 +163,25 @@ TEST(HeldKeys, AKeyHeldAcrossAWindowThatClosedStillRepeats) {
   keys.released(space, false);
   EXPECT_FALSE(keys.pressed(SDL_SCANCODE_Z, false, 9001));
 }
+
+// Only while a key is carried does the window system's word on a release
+// matter, so only then does the live loop listen for it.
+TEST(HeldKeys, CarryingOnlyFromAHandOverUntilTheHoldCouldNoLongerGoOn) {
+  desktop::HeldKeys keys(800);
+  const SDL_Scancode space = SDL_SCANCODE_SPACE;
+  EXPECT_FALSE(keys.carrying(1000));
+  keys.pressed(space, false, 1000);
+  EXPECT_FALSE(keys.carrying(1100));  // held, but SDL holds it too
+  keys.released(space, false);        // its window closed
+  EXPECT_TRUE(keys.carrying(1100));
+  EXPECT_TRUE(keys.carrying(1800));
+  EXPECT_FALSE(keys.carrying(1801));  // a press now would be a new one
+  keys.pressed(space, false, 2000);
+  keys.released(space, false);
+  keys.pressed(space, false, 2100);  // the hold went on
+  EXPECT_FALSE(keys.carrying(2200));
+  keys.released(space, false);
+  EXPECT_TRUE(keys.carrying(2200));
+  keys.end_carries();  // let go of for real
+  EXPECT_FALSE(keys.carrying(2200));
+}
