@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """make bench's measurements, and docs/performance.md written from them.
 
-usage: measure.py BUILD OUT   (run inside an X session: DISPLAY set, a window
-manager running; scripts/bench starts one)
+usage: measure.py BUILD OUT   (BENCH_GAME_DISPLAY and BENCH_REF_DISPLAY name
+two X sessions alike, each with a window manager; scripts/bench starts them)
 
 Every live figure of the game stands beside the same figure of
-bench-reference, a bare SDL2 program presenting a frame of the same size at
-20 Hz, measured at the same time in the same X session. Figures are medians:
-CPU and wake-ups of ten one-second samples, start-up of ten starts.
+bench-reference, a bare SDL2 program filling a window of the same size and
+presenting it at 20 Hz, measured at the same time in an X session of its own
+that gets the same input at the same moments: idle, keys at a player's rate,
+or the mouse moving (inputs.py). Figures are medians: CPU and wake-ups of ten
+one-second samples, start-up of ten starts.
 """
 import json
 import os
@@ -18,7 +20,14 @@ import sys
 import tempfile
 import time
 
-SCALES = tuple(int(s) for s in os.environ.get("BENCH_SCALES", "1 3 6").split())
+import inputs
+import xtest
+
+GAME_DISPLAY = os.environ.get("BENCH_GAME_DISPLAY", os.environ.get("DISPLAY", ""))
+REF_DISPLAY = os.environ.get("BENCH_REF_DISPLAY", GAME_DISPLAY)
+# Window scales, and "full" for full screen (the frame at the largest scale
+# that fits, on black).
+MODES = tuple(os.environ.get("BENCH_MODES", "1 3 6 full").split())
 SAMPLES = 10  # one-second samples per screen
 STARTS = 10
 
@@ -28,6 +37,11 @@ CAPTIONS = {"title": "ZAPPOLO!", "story": "story", "stage": "ZAPPOLO", "result":
 # Game steps a second the frame gate allows on each screen: a step is the
 # first firing of the screen's gated timer more than 50 ms after the last.
 STEP_MS = {"title": None, "story": 60, "stage": 60, "result": 51}
+# What each screen is measured with, in this order: None is no input. The
+# stage is played first, so that the man still has lives left; standing
+# still afterwards, he loses them, which leads to the result screen.
+INPUTS = {"title": (None, "mouse"), "story": (None,), "stage": ("keys", None), "result": (None, "mouse")}
+SCREENS = ("title", "story", "stage", "result")
 
 
 def tasks(pid):
@@ -83,15 +97,23 @@ def sample(pids):
     return {p: (statistics.median(cpu), statistics.median(wake)) for p, (cpu, wake) in per.items()}
 
 
-def windows(pid):
+def x_env(display):
+    return dict(os.environ, DISPLAY=display)
+
+
+def windows(pid, display):
     r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
-                       capture_output=True, text=True)
+                       capture_output=True, text=True, env=x_env(display))
     return r.stdout.split()
 
 
-def caption(wid):
-    r = subprocess.run(["xprop", "-id", wid, "_NET_WM_NAME"], capture_output=True, text=True)
+def caption(wid, display):
+    r = subprocess.run(["xprop", "-id", wid, "_NET_WM_NAME"], capture_output=True, text=True, env=x_env(display))
     return r.stdout.split("=", 1)[1].strip().strip('"') if "=" in r.stdout else ""
+
+
+def captions(pid, display):
+    return [caption(w, display) for w in windows(pid, display)]
 
 
 def wait_for(pred, seconds, what):
@@ -104,28 +126,37 @@ def wait_for(pred, seconds, what):
     raise RuntimeError(f"timed out waiting for {what}")
 
 
-def window_captioned(pid, text):
+def window_captioned(pid, text, display=GAME_DISPLAY):
     try:
-        return wait_for(lambda: next((w for w in windows(pid) if caption(w) == text), None), 60,
+        return wait_for(lambda: next((w for w in windows(pid, display) if caption(w, display) == text), None), 60,
                         f"the window {text!r}")
     except RuntimeError as e:
-        seen = [caption(w) for w in windows(pid)]
-        raise RuntimeError(f"{e}; the game shows {seen}") from None
+        raise RuntimeError(f"{e}; the game shows {captions(pid, display)}") from None
 
 
-def focus(pid, screen):
-    wid = window_captioned(pid, CAPTIONS[screen])
-    subprocess.run(["xdotool", "windowactivate", "--sync", wid], capture_output=True)
-    return wid
+def activate(wid, display):
+    """Gives the window the focus, as a player would have it: a game left
+    without it suspends itself, and keys go where the focus is."""
+    subprocess.run(["xdotool", "windowactivate", "--sync", wid], capture_output=True, env=x_env(display))
+
+
+def client_box(wid, display):
+    """The window's client area on its screen: x, y, width, height."""
+    r = subprocess.run(["xdotool", "getwindowgeometry", "--shell", wid], capture_output=True, text=True,
+                       env=x_env(display), check=True)
+    g = dict(line.split("=", 1) for line in r.stdout.split())
+    return int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
 
 
 def key(pid, screen, name):
-    """Presses a key in the screen's window, which has the focus. Pressed and
-    let go through the server's own keyboard: a key sent to the window would
-    lose its release when the press closes the window, and the server would
-    then hold the key down, repeating it into the next screens."""
-    focus(pid, screen)
-    subprocess.run(["xdotool", "key", name], capture_output=True)
+    """Presses a key in the screen's window, which gets the focus first.
+    Pressed and let go through the server's own keyboard: a key sent to the
+    window would lose its release when the press closes the window, and the
+    server would then hold the key down, repeating it into the next screens."""
+    activate(window_captioned(pid, CAPTIONS[screen]), GAME_DISPLAY)
+    d = xtest.Display(GAME_DISPLAY)
+    d.tap(name)
+    d.close()
 
 
 def start(cmd, env=None):
@@ -142,40 +173,60 @@ def stop(proc):
         proc.wait()
 
 
-def game_env(scale):
+def game_env(mode):
     # A settings folder of its own for every start: what one run keeps (a
     # scale, full screen) must not change the next.
-    return dict(os.environ, ZAPPOLO_SCALE=str(scale), XDG_CONFIG_HOME=tempfile.mkdtemp(dir=os.environ.get("X_SESSION_DIR")))
+    return dict(x_env(GAME_DISPLAY), ZAPPOLO_SCALE="3" if mode == "full" else mode,
+                XDG_CONFIG_HOME=tempfile.mkdtemp(dir=os.environ.get("X_SESSION_DIR")))
 
 
-def reference(build, screen, scale):
+def mode_args(mode):
+    return ["--fullscreen"] if mode == "full" else []
+
+
+def reference(build, screen, mode):
     w, h = SIZES[screen]
-    return start([f"{build}/bench-reference", str(w * scale), str(h * scale)])
+    scale = 1 if mode == "full" else int(mode)
+    return start([f"{build}/bench-reference", str(w * scale), str(h * scale)] + mode_args(mode),
+                 x_env(REF_DISPLAY))
 
 
-def live_run(build, scale):
-    """The game through all four screens at one scale, a reference beside each."""
+def live_run(build, mode):
+    """The game through all four screens in one mode, a reference beside each,
+    each screen idle and with its input."""
     figures = {}
-    game = subprocess.Popen([f"{build}/zappolo"], env=game_env(scale), stdin=subprocess.DEVNULL,
-                            stdout=subprocess.DEVNULL, stderr=open(os.path.join(tempfile.gettempdir(), f"zappolo-bench-game{scale}.err"), "w"))
+    game = subprocess.Popen([f"{build}/zappolo"] + mode_args(mode), env=game_env(mode), stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL, stderr=open(os.path.join(tempfile.gettempdir(), f"zappolo-bench-game-{mode}.err"), "w"))
     try:
         window_captioned(game.pid, CAPTIONS["title"])
 
-        def measure(screen):
-            ref = reference(build, screen, scale)
-            wait_for(lambda: windows(ref.pid), 30, "the reference window")
-            # The new window took the focus, and a game left without it
-            # suspends itself: hand the focus back, as a player would have it.
-            focus(game.pid, screen)
-            time.sleep(1)
-            got = sample([game.pid, ref.pid])
+        def on_view(screen):
             # A figure is only worth writing down if it is of the screen named.
             if game.poll() is not None:
                 raise RuntimeError(f"the game ended with status {game.returncode} while {screen} was measured")
-            shown = [caption(w) for w in windows(game.pid)]
+            shown = captions(game.pid, GAME_DISPLAY)
             if shown != [CAPTIONS[screen]]:
                 raise RuntimeError(f"the game left {screen} while it was measured: it shows {shown}")
-            figures[screen] = {"game": got[game.pid], "ref": got[ref.pid], "ref_rss": peak_rss_kb(ref.pid)}
+
+        def measure(screen):
+            ref = reference(build, screen, mode)
+            ref_wid = wait_for(lambda: windows(ref.pid, REF_DISPLAY), 30, "the reference window")[0]
+            activate(ref_wid, REF_DISPLAY)
+            game_wid = window_captioned(game.pid, CAPTIONS[screen])
+            activate(game_wid, GAME_DISPLAY)
+            time.sleep(1)
+            targets = [(GAME_DISPLAY, client_box(game_wid, GAME_DISPLAY)), (REF_DISPLAY, client_box(ref_wid, REF_DISPLAY))]
+            figures[screen] = {}
+            for kind in INPUTS[screen]:
+                if kind:
+                    with inputs.Playing(kind, targets):
+                        time.sleep(0.5)
+                        got = sample([game.pid, ref.pid])
+                else:
+                    got = sample([game.pid, ref.pid])
+                on_view(screen)
+                figures[screen][kind or "idle"] = {"game": got[game.pid], "ref": got[ref.pid]}
+            figures[screen]["ref_rss"] = peak_rss_kb(ref.pid)
             stop(ref)
 
         time.sleep(1)
@@ -185,7 +236,7 @@ def live_run(build, scale):
         measure("story")
         # On a slow machine the story can run to its end while it is measured:
         # skip only a story still on view.
-        if any(caption(w) == CAPTIONS["story"] for w in windows(game.pid)):
+        if CAPTIONS["story"] in captions(game.pid, GAME_DISPLAY):
             key(game.pid, "story", "space")  # Skip
         window_captioned(game.pid, CAPTIONS["stage"])
         time.sleep(1)  # past the opening scroll: enemies walk in
@@ -199,13 +250,13 @@ def live_run(build, scale):
     return figures
 
 
-def start_up_ms(cmd, env=None):
+def start_up_ms(cmd, env):
     """Exec to the first mapped window, median of STARTS starts."""
     times = []
     for _ in range(STARTS):
         t0 = time.monotonic()
         p = start(cmd, env)
-        wait_for(lambda: windows(p.pid), 30, "a first window")
+        wait_for(lambda: windows(p.pid, env["DISPLAY"]), 30, "a first window")
         times.append((time.monotonic() - t0) * 1000)
         stop(p)
     return statistics.median(times)
@@ -237,33 +288,52 @@ def ratio(a, b):
     return f"{a / b:.2f}×" if b else "–"
 
 
-def write(out, live, start_game, start_ref, ticks, seconds):
+def load_average():
+    with open("/proc/loadavg") as f:
+        return " ".join(f.read().split()[:3])
+
+
+def mode_name(mode):
+    return "full screen" if mode == "full" else mode
+
+
+def write(out, live, start_game, start_ref, ticks, seconds, loads):
     lines = [
         "# Performance",
         "",
         "Written by `make bench` (`scripts/bench`, `bench/measure.py`); do not edit by hand.",
         f"Machine: {machine()}. Measured {time.strftime('%Y-%m-%d %H:%M UTC', time.gmtime())} "
-        f"in {seconds:.0f} s.",
+        f"in {seconds:.0f} s; load average (1, 5, 15 min) {loads[0]} at the start, {loads[1]} at the end.",
         "",
         "Every live figure stands beside the same figure of `bench-reference` (`bench/reference.cpp`), a bare",
-        "SDL2 program that presents a frame of the same window size at 20 Hz through the window surface,",
-        "run at the same time in the same X session (Xvfb with openbox). CPU is the share of one core, from",
-        "the kernel's per-thread run time; wake-ups are the times any thread went to sleep (voluntary context",
-        f"switches). Both are medians of {SAMPLES} one-second samples. A game step is a gated tick: about",
-        "every 60 ms on the story and the stage, 51 ms on the result screen; the title has none.",
+        "SDL2 program that fills a window of the same size through its window surface and presents it at",
+        "20 Hz, waking for nothing else. The two run at the same time, each in an X session of its own (Xvfb",
+        f"with openbox, {os.environ.get('BENCH_SCREEN', '?')}), and get the same input at the same moments,",
+        "sent through each server's own keyboard and pointer (`bench/inputs.py`) to the window on view:",
+        "",
+        "- idle: no input;",
+        f"- {inputs.KINDS['keys']}, in turn (on the stage);",
+        f"- {inputs.KINDS['mouse']}, along the middle of the window (on the title and the result screen).",
+        "",
+        "CPU is the share of one core, from the kernel's per-thread run time; wake-ups are the times any",
+        f"thread went to sleep (voluntary context switches). Both are medians of {SAMPLES} one-second samples,",
+        "and each ratio is of the two medians of one run. A game step is a gated tick: about every 60 ms on",
+        "the story and the stage, 51 ms on the result screen; the title has none. In full screen the frame is",
+        "drawn at the largest integer scale that fits, centred on black; the reference fills the whole screen.",
         "",
         "## Live: CPU and wake-ups",
         "",
-        "| scale | screen | CPU game / reference | ratio | wake-ups/s game / reference | wake-ups per step |",
-        "|---|---|---|---|---|---|",
+        "| scale | screen | input | CPU game / reference | ratio | wake-ups/s game / reference | ratio | wake-ups per step |",
+        "|---|---|---|---|---|---|---|---|",
     ]
-    for scale in SCALES:
-        for screen in ("title", "story", "stage", "result"):
-            f = live[scale][screen]
-            (gc, gw), (rc, rw) = f["game"], f["ref"]
-            per_step = f"{gw * STEP_MS[screen] / 1000:.2f}" if STEP_MS[screen] else "–"
-            lines.append(f"| {scale} | {screen} | {gc:.2f} % / {rc:.2f} % | {ratio(gc, rc)} | "
-                         f"{gw:.1f} / {rw:.1f} | {per_step} |")
+    for mode in MODES:
+        for screen in SCREENS:
+            for kind in INPUTS[screen]:
+                f = live[mode][screen][kind or "idle"]
+                (gc, gw), (rc, rw) = f["game"], f["ref"]
+                per_step = f"{gw * STEP_MS[screen] / 1000:.2f}" if STEP_MS[screen] else "–"
+                lines.append(f"| {mode_name(mode)} | {screen} | {kind or 'idle'} | {gc:.2f} % / {rc:.2f} % | "
+                             f"{ratio(gc, rc)} | {gw:.1f} / {rw:.1f} | {ratio(gw, rw)} | {per_step} |")
     lines += [
         "",
         "## Start-up and memory",
@@ -277,10 +347,10 @@ def write(out, live, start_game, start_ref, ticks, seconds):
         "| scale | peak RSS game | peak RSS reference, largest window | ratio |",
         "|---|---|---|---|",
     ]
-    for scale in SCALES:
-        g = live[scale]["rss"]
-        r = max(live[scale][screen]["ref_rss"] for screen in SIZES)
-        lines.append(f"| {scale} | {g / 1024:.1f} MB | {r / 1024:.1f} MB | {ratio(g, r)} |")
+    for mode in MODES:
+        g = live[mode]["rss"]
+        r = max(live[mode][screen]["ref_rss"] for screen in SCREENS)
+        lines.append(f"| {mode_name(mode)} | {g / 1024:.1f} MB | {r / 1024:.1f} MB | {ratio(g, r)} |")
     lines += [
         "",
         "## Headless: gated ticks a second",
@@ -301,16 +371,18 @@ def write(out, live, start_game, start_ref, ticks, seconds):
 def main():
     build, out = sys.argv[1], sys.argv[2]
     t0 = time.monotonic()
+    load_at_start = load_average()
     ticks = headless(build)
     print("headless:", {k: round(v) for k, v in ticks.items()}, flush=True)
-    start_game = start_up_ms([f"{build}/zappolo"], game_env(3))
-    start_ref = start_up_ms([f"{build}/bench-reference", str(SIZES["title"][0] * 3), str(SIZES["title"][1] * 3)])
+    start_game = start_up_ms([f"{build}/zappolo"], game_env("3"))
+    start_ref = start_up_ms([f"{build}/bench-reference", str(SIZES["title"][0] * 3), str(SIZES["title"][1] * 3)],
+                            x_env(GAME_DISPLAY))
     print(f"start-up: game {start_game:.0f} ms, reference {start_ref:.0f} ms", flush=True)
     live = {}
-    for scale in SCALES:
-        live[scale] = live_run(build, scale)
-        print(f"scale {scale}:", json.dumps(live[scale]), flush=True)
-    write(out, live, start_game, start_ref, ticks, time.monotonic() - t0)
+    for mode in MODES:
+        live[mode] = live_run(build, mode)
+        print(f"{mode}:", json.dumps(live[mode]), flush=True)
+    write(out, live, start_game, start_ref, ticks, time.monotonic() - t0, (load_at_start, load_average()))
     print(f"wrote {out}")
 
 

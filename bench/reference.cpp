@@ -1,51 +1,38 @@
 // bench-reference: the least an SDL2 program can do to show what the game
-// shows — a window of the given client size whose frame is copied to the
-// window surface and presented 20 times a second, sleeping in between. `make
-// bench` measures it beside the game in the same run, so the game's figures
+// shows — a window of the given client size (or the whole screen) whose
+// surface is filled and presented 20 times a second, sleeping in between and
+// waking for nothing else; input is taken and left alone. `make bench`
+// measures it beside the game, with the same input, so the game's figures
 // read as ratios to what the platform itself costs.
 //
-// usage: bench-reference WIDTH HEIGHT
+// usage: bench-reference WIDTH HEIGHT [--fullscreen]
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 namespace {
 
 constexpr uint32_t kFrameMs = 50;
 
-// A frame of the window's own format, as the game hands over finished ones.
-std::vector<uint32_t> make_frame(int w, int h) {
-  std::vector<uint32_t> frame(static_cast<size_t>(w) * static_cast<size_t>(h));
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      frame[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
-          ((x / 8 + y / 8) % 2) ? 0x00C0C0C0u : 0x00008080u;
-  return frame;
-}
-
-void present(SDL_Window* window, const std::vector<uint32_t>& frame, int w, int h) {
+// Fills the whole surface, in one of two colours by turns so that every
+// present shows something new, and shows it.
+void present(SDL_Window* window, bool odd) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (!surface) return;
-  // A window manager may give a smaller window than asked for: copy no row
-  // past the surface's own width.
-  const auto row_bytes = static_cast<size_t>(std::min(w, surface->w)) * sizeof(uint32_t);
-  for (int y = 0; y < h && y < surface->h; ++y)
-    std::memcpy(
-        static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch),
-        frame.data() + static_cast<size_t>(y) * static_cast<size_t>(w), row_bytes);
+  SDL_FillRect(surface, nullptr,
+               odd ? SDL_MapRGB(surface->format, 0, 128, 128) : SDL_MapRGB(surface->format, 192, 192, 192));
   SDL_UpdateWindowSurface(window);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: bench-reference WIDTH HEIGHT\n");
+  const bool fullscreen = argc == 4 && std::strcmp(argv[3], "--fullscreen") == 0;
+  if (argc != 3 && !fullscreen) {
+    std::fprintf(stderr, "usage: bench-reference WIDTH HEIGHT [--fullscreen]\n");
     return 2;
   }
   const int w = std::atoi(argv[1]), h = std::atoi(argv[2]);
@@ -59,15 +46,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench-reference: cannot start SDL: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Window* window =
-      SDL_CreateWindow("bench-reference", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
+  SDL_Window* window = SDL_CreateWindow("bench-reference", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                        h, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   if (!window) {
     std::fprintf(stderr, "bench-reference: cannot open a window: %s\n", SDL_GetError());
     SDL_Quit();
     return 1;
   }
-  const std::vector<uint32_t> frame = make_frame(w, h);
-  present(window, frame, w, h);
+  bool odd = false;
+  present(window, odd);
   uint32_t next = SDL_GetTicks() + kFrameMs;
   for (;;) {
     SDL_Event e;
@@ -77,7 +64,8 @@ int main(int argc, char** argv) {
       if (e.type == SDL_QUIT) break;
       continue;
     }
-    present(window, frame, w, h);
+    odd = !odd;
+    present(window, odd);
     next += kFrameMs;
     if (next <= SDL_GetTicks()) next = SDL_GetTicks() + kFrameMs;
   }
