@@ -19,12 +19,13 @@
 //
 //   node bench_page.mjs PAGE_DIR SCALE [OUT]   (OUT: a Markdown copy of the figures)
 // BENCH_WEB_FLAGS replaces the browser's rendering flags (default --disable-gpu).
-import { execFileSync, spawn } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
+import { serve } from "./serve.mjs";
 
 const [pageDir, scaleArg = "3", out] = process.argv.slice(2);
 const scale = Number(scaleArg);
@@ -40,15 +41,7 @@ const viewport = { width: 312 * scale + 64, height: 234 * scale + 96 };
 // count a GPU's work as CPU.
 const renderingFlags = (process.env.BENCH_WEB_FLAGS ?? "--disable-gpu").split(" ").filter(Boolean);
 
-const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", pageDir],
-                     { stdio: ["ignore", "pipe", "ignore"] });
-const port = await new Promise((resolve) => {
-  let seen = "";
-  server.stdout.on("data", (d) => {
-    const m = /port (\d+)/.exec((seen += d));
-    if (m) resolve(Number(m[1]));
-  });
-});
+const server = await serve(pageDir);
 
 const executablePath = process.env.CHROMIUM || execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
 const browser = await chromium.launch({
@@ -208,7 +201,7 @@ try {
   const page = await browser.newPage({ viewport });
   await page.addInitScript(timeTimers);
   const t0 = Date.now();
-  await page.goto(`http://127.0.0.1:${port}/?scale=${scale}`);
+  await page.goto(`${server.url}?scale=${scale}`);
   await page.waitForFunction(() => window.zappolo && window.zappolo.firstFrameMs !== null);
   const firstFrame = await page.evaluate(() => window.zappolo.firstFrameMs);
   say(`Chromium ${browser.version()}, flags: ${renderingFlags.join(" ") || "(none)"}; scale ${scale}, ` +
@@ -252,7 +245,7 @@ try {
   row(`bare canvas, one pixel every ${kStepMs} ms, desynchronized (the floor)`, floor);
 } finally {
   await browser.close();
-  server.kill();
+  server.stop();
 }
 
 const desktop = desktopStage();

@@ -12,6 +12,7 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import { atExit, runNow } from "./at_exit.mjs";
 
 const installed = (name) => execFileSync("sh", ["-c", `command -v ${name}`]).toString().trim();
 
@@ -40,6 +41,8 @@ async function firefox() {
   // A profile of our own, removed once the browser has gone: puppeteer's
   // own is now and then left behind in the temporary directory.
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "zappolo-firefox-"));
+  const removeProfile = () => fs.rmSync(profile, { recursive: true, force: true });
+  atExit(removeProfile);
   const browser = await puppeteer.launch({
     browser: "firefox",
     executablePath: process.env.FIREFOX || installed("firefox-esr"),
@@ -62,7 +65,7 @@ async function firefox() {
     },
     async close() {
       await browser.close();
-      fs.rmSync(profile, { recursive: true, force: true });
+      runNow(removeProfile);
     },
   };
 }

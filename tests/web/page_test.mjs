@@ -21,12 +21,13 @@
 // once they are on it moves the focus, presses buttons, walks the man and,
 // held, lunges again, until pads are turned off and on again; a file of the page that does not
 // come is named in one line in place of "Loading…".
-import { execFileSync, spawn, spawnSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
 import { browsers } from "./browsers.mjs";
+import { serve } from "./serve.mjs";
 
 const [browserName, pageDir, sim] = process.argv.slice(2);
 const kBudgetBytes = 1.5 * 1024 * 1024;  // the whole page, compressed
@@ -58,20 +59,6 @@ console.log(`bundle: ${files.length} files, ${compressed} bytes gzipped`);
 check(compressed < kBudgetBytes, `the page is under 1.5 MB compressed (${(compressed / 1048576).toFixed(2)} MB)`);
 
 // --- A local server on a free port ----------------------------------------------
-async function serve(dir) {
-  const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", dir],
-                       { stdio: ["ignore", "pipe", "ignore"] });
-  const port = await new Promise((resolve, reject) => {
-    let seen = "";
-    server.stdout.on("data", (d) => {
-      seen += d;
-      const m = /port (\d+)/.exec(seen);
-      if (m) resolve(Number(m[1]));
-    });
-    server.on("exit", () => reject(new Error("the server did not start")));
-  });
-  return { url: `http://127.0.0.1:${port}/`, stop: () => server.kill() };
-}
 const server = await serve(pageDir);
 const url = server.url;
 
