@@ -12,7 +12,8 @@ add_test(NAME package.manual_options COMMAND bash ${CMAKE_SOURCE_DIR}/tests/pack
                                              $<TARGET_FILE:zappolo> ${CMAKE_SOURCE_DIR}/packaging/zappolo.6)
 add_test(NAME package.install_tree COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/install_tree.sh ${CMAKE_BINARY_DIR})
 add_test(NAME package.goals COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/goals.sh ${CMAKE_SOURCE_DIR})
-set_tests_properties(package.manual_options package.install_tree package.goals PROPERTIES LABELS package)
+add_test(NAME package.source_tree COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/source_tree.sh ${CMAKE_SOURCE_DIR})
+set_tests_properties(package.manual_options package.install_tree package.goals package.source_tree PROPERTIES LABELS package)
 
 # The .deb itself, built lean (the game alone: its tests run above), then
 # checked with lintian and installed on the machine. The install test needs
