@@ -21,6 +21,8 @@ deps_bench-web = game build test web
 deps_package = game build package
 deps_format = test
 deps_format-check = test
+deps_test-fresh = fresh
+deps_test-windows = game build test load
 DEPS_GOALS = $(sort $(foreach t,$(or $(MAKECMDGOALS),build),$(or $(deps_$(t)),game build)))
 
 # What a target builds; prerequisites inherit their target's values, so
@@ -30,7 +32,8 @@ BUILD_TARGETS =
 run install uninstall: TESTS = OFF
 run install uninstall: BUILD_TARGETS = --target zappolo
 
-.PHONY: deps build asan run install uninstall package test soak fuzz bench contact-sheet clean format format-check web serve bench-web
+.PHONY: deps build asan run install uninstall package test test-fresh test-windows soak fuzz bench contact-sheet clean \
+  format format-check web serve bench-web
 
 deps:
 	@scripts/install-deps $(DEPS_GOALS)
@@ -86,6 +89,18 @@ test: format-check build asan web
 	cd $(ASAN) && ctest --output-on-failure -j$(JOBS) -LE 'e2e|package|web'
 	@scripts/fuzz 60 1
 
+# The README's set-up on a clean Debian 12 root made with debootstrap, with
+# only its first line done: `make FRESH_GOAL` there as root (scripts/test-fresh).
+FRESH_GOAL ?= test
+test-fresh: deps
+	@scripts/test-fresh $(FRESH_GOAL)
+
+# The real-window tests WINDOW_RUNS times in a row while stress-ng keeps every
+# core busy: a wait that is a guess instead of an event fails here.
+WINDOW_RUNS ?= 20
+test-windows: build
+	@scripts/test-windows $(BUILD) $(WINDOW_RUNS)
+
 # The whole-game soak again, under the sanitizers, for SOAK_TICKS gated ticks
 # (make test plays 1,000,000).
 SOAK_TICKS ?= 20000000
@@ -118,7 +133,8 @@ clean:
 # Formatting: Debian 12's own clang-format, called by its versioned name,
 # since other versions lay out requires clauses differently.
 CLANG_FORMAT ?= clang-format-14
-FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h')
+# The files git tracks; in a tree without git (a release tarball), the sources.
+FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null || find . -path ./build\* -prune -o -name '*.cpp' -print -o -name '*.h' -print)
 
 format: deps
 	@$(CLANG_FORMAT) -i $(FORMAT_FILES)
