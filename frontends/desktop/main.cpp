@@ -106,6 +106,9 @@ bool read_recording(const std::string& path, std::string& text) {
   return false;
 }
 
+// The --help text, with this user's own settings file and recordings folder.
+std::string usage() { return desktop::usage(desktop::settings_path(), desktop::kept_recordings_dir()); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,13 +119,11 @@ int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   const desktop::CommandLine line = desktop::parse_command_line(argc, argv);
   if (!line.error.empty()) {
-    std::fprintf(stderr, "zappolo: %s\n\n%s", line.error.c_str(),
-                 desktop::usage(desktop::settings_path()).c_str());
+    std::fprintf(stderr, "zappolo: %s\n\n%s", line.error.c_str(), usage().c_str());
     return 2;
   }
   if (line.request != desktop::Request::play) {
-    const std::string text = line.request == desktop::Request::help ? desktop::usage(desktop::settings_path())
-                                                                    : desktop::version();
+    const std::string text = line.request == desktop::Request::help ? usage() : desktop::version();
     std::fputs(text.c_str(), stdout);
     return 0;
   }

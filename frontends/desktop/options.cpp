@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "frontends/desktop/kept_recordings.h"
 #include "frontends/desktop/scale.h"
 
 namespace desktop {
@@ -83,7 +84,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
 
 std::string version() { return "zappolo " ZAPPOLO_VERSION "\n"; }
 
-std::string usage(const std::string& settings_path) {
+std::string usage(const std::string& settings_path, const std::string& recordings_dir) {
   std::string text =
       "Usage: zappolo [OPTION]...\n"
       "A small arcade game: cross a public toilet block room by room.\n"
@@ -106,15 +107,33 @@ std::string usage(const std::string& settings_path) {
       "                         Ctrl+Plus and Ctrl+Minus window scale\n"
       "  A game pad plays too: the d-pad or stick moves, A presses or lunges,\n"
       "  B steps into or out of a stall, Start pauses or presses.\n"
+      "To quit, close a game window or press the result screen's quit button;\n"
+      "a replay also leaves on Escape.\n"
       "\n"
       "Environment:\n"
       "  ZAPPOLO_SCALE=N        the window scale when --scale is not given\n"
       "  SDL_VIDEODRIVER=NAME   the display driver (x11 or wayland)\n"
-      "\n";
+      "  XDG_CONFIG_HOME=DIR    holds the settings (default ~/.config)\n"
+      "  XDG_STATE_HOME=DIR     holds the kept recordings (default ~/.local/state)\n"
+      "\n"
+      "Files:\n";
   text += settings_path.empty()
-              ? "Settings are not kept: neither XDG_CONFIG_HOME nor HOME is set.\n"
-              : "Settings (scale, full screen, suspend when away, record every game)\nare kept in\n  " +
-                    settings_path + "\n";
+              ? "  Settings are not kept: neither XDG_CONFIG_HOME nor HOME is set.\n"
+              : "  " + settings_path +
+                    "\n"
+                    "      the settings: scale, fullscreen, suspend_when_away, record_games\n";
+  text += recordings_dir.empty()
+              ? "  Games are not kept: neither XDG_STATE_HOME nor HOME is set.\n"
+              : "  " + recordings_dir +
+                    "/\n      with record_games = true, every game as a recording (the newest " +
+                    std::to_string(kKeptRecordings) + " kept)\n";
+  text +=
+      "\n"
+      "Exit status:\n"
+      "  0  the game ended: a window closed, the quit button, a replay over or left\n"
+      "  1  it could not run: no display, a missing font, --record's file unwritable\n"
+      "  2  a wrong command line, or --replay's file unreadable or not a recording\n"
+      "  3  the replay parted from its recording\n";
   return text;
 }
 

@@ -30,8 +30,9 @@ CommandLine parse_command_line(int argc, const char* const* argv);
 // The --version text: the program's name and version, one line.
 std::string version();
 
-// The --help text: the options, the keys, the environment and where the
-// settings are kept (`settings_path`, or a note when there is none).
-std::string usage(const std::string& settings_path);
+// The --help text: the options, the keys, how to quit, the environment, where
+// the settings and the kept recordings live (`settings_path`,
+// `recordings_dir`; a note for one that is empty) and the exit statuses.
+std::string usage(const std::string& settings_path, const std::string& recordings_dir);
 
 }  // namespace desktop

@@ -77,12 +77,34 @@ TEST(CommandLine, RecordAndReplayKeepTheirFileNames) {
   EXPECT_EQ(parse({"--scale", "2"}).options.record, std::nullopt);
 }
 
-TEST(CommandLine, UsageNamesEveryOptionTheKeysAndTheSettingsFile) {
-  const std::string text = desktop::usage("/home/p/.config/zappolo/settings.ini");
-  for (const char* part :
-       {"--scale N", "--fullscreen", "--windowed", "--record FILE", "--replay FILE", "--help", "--version",
-        "ZAPPOLO_SCALE", "F11", "Alt+Enter", "Ctrl+Plus", "/home/p/.config/zappolo/settings.ini"})
+TEST(CommandLine, UsageNamesEveryOptionTheKeysTheFilesAndTheExitStatuses) {
+  const std::string text =
+      desktop::usage("/home/p/.config/zappolo/settings.ini", "/home/p/.local/state/zappolo/recordings");
+  for (const char* part : {"--scale N",
+                           "--fullscreen",
+                           "--windowed",
+                           "--record FILE",
+                           "--replay FILE",
+                           "--help",
+                           "--version",
+                           "ZAPPOLO_SCALE",
+                           "XDG_CONFIG_HOME",
+                           "XDG_STATE_HOME",
+                           "F11",
+                           "Alt+Enter",
+                           "Ctrl+Plus",
+                           "To quit",
+                           "/home/p/.config/zappolo/settings.ini",
+                           "record_games",
+                           "/home/p/.local/state/zappolo/recordings/",
+                           "Exit status:",
+                           "  0  ",
+                           "  1  ",
+                           "  2  ",
+                           "  3  "})
     EXPECT_NE(text.find(part), std::string::npos) << part;
-  EXPECT_NE(desktop::usage("").find("Settings are not kept"), std::string::npos);
+  const std::string nowhere = desktop::usage("", "");
+  EXPECT_NE(nowhere.find("Settings are not kept"), std::string::npos);
+  EXPECT_NE(nowhere.find("Games are not kept"), std::string::npos);
   EXPECT_EQ(desktop::version().rfind("zappolo ", 0), 0u);
 }
