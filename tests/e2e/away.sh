@@ -14,22 +14,24 @@ x_session_start 1280x1024x24 || fail "no X session"
 game_start "$zappolo" --scale 2
 title=$(game_title) || exit 1
 timeout 5 xdotool key space
-game_window "story" >/dev/null || fail "no story"
-sleep 0.5
+story=$(game_window "story") || fail "no story"
+focused() { [ "$(timeout 5 xdotool getwindowfocus)" = "$1" ]; }
+wait_until 10 focused "$story" || fail "the story window did not get the focus"
 timeout 5 xdotool key space  # Skip
 stage=$(game_window "ZAPPOLO") || fail "no stage window"
-sleep 2  # the enemies walk in
 
 # Two looks at the window `seconds` apart; true when nothing on it changed.
 still_for() {
   shot "$stage" "$X_SESSION_DIR/a.png" && sleep "$1" && shot "$stage" "$X_SESSION_DIR/b.png" &&
     [ "$(compare -metric AE "$X_SESSION_DIR/a.png" "$X_SESSION_DIR/b.png" null: 2>&1)" = 0 ]
 }
+moving() { ! still_for 0.5; }
 # The mark's panel: dark blue (0,0,64) in the middle of the stage.
 marked() { shot "$stage" "$X_SESSION_DIR/m.png" && [ "$(colour_at "$X_SESSION_DIR/m.png" 210 190)" = "#000040" ]; }
 unmarked() { ! marked; }
 
-still_for 1 && fail "the stage stands still before anyone went away"
+# The enemies walk in.
+wait_until 10 moving || fail "the stage stands still before anyone went away"
 
 # --- Another program takes the focus. ---------------------------------------
 xmessage -geometry +0+0 "another program" >/dev/null 2>&1 &
@@ -45,13 +47,16 @@ cp "$X_SESSION_DIR/b.png" "$X_SESSION_DIR/away.png"
 # Covered and uncovered while away, the stage is drawn again just as it was:
 # dimmed once, not twice.
 read -r sx sy _ _ < <(geometry "$stage")
-timeout 5 xdotool windowmove "$other" "$((sx + 100))" "$((sy + 100))"
-sleep 0.5
-timeout 5 xdotool windowmove "$other" 0 0
-sleep 0.5
-shot "$stage" "$X_SESSION_DIR/uncovered.png"
-differ=$(compare -metric AE "$X_SESSION_DIR/away.png" "$X_SESSION_DIR/uncovered.png" null: 2>&1)
-[ "$differ" = 0 ] || fail "away: uncovered, the stage shows other pixels than before ($differ)"
+covering() { shot "$stage" "$X_SESSION_DIR/covered.png" && ! as_away "$X_SESSION_DIR/covered.png"; }
+as_away() {
+  differ=$(compare -metric AE "$X_SESSION_DIR/away.png" "$1" null: 2>&1)
+  [ "$differ" = 0 ]
+}
+redrawn() { shot "$stage" "$X_SESSION_DIR/uncovered.png" && as_away "$X_SESSION_DIR/uncovered.png"; }
+timeout 5 xdotool windowmove --sync "$other" "$((sx + 100))" "$((sy + 100))"
+wait_until 10 covering || fail "away: the other window never covered the stage"
+timeout 5 xdotool windowmove --sync "$other" 0 0
+wait_until 10 redrawn || fail "away: uncovered, the stage shows other pixels than before ($differ)"
 echo "away: the stage stands still under the paused mark"
 
 # --- Back: it goes on, from where it stood. -----------------------------------

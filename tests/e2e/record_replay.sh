@@ -120,12 +120,14 @@ game_start "$zappolo" --scale 2 --replay "$rec"
 take "ZAPPOLO"
 sleep 2
 key space  # pause: nothing moves
-sleep 0.3
-shot "$win" "$work/paused1.png" || fail "no screenshot of the paused replay"
-sleep 1
-shot "$win" "$work/paused2.png" || fail "no screenshot of the paused replay"
-changed=$(compare -metric AE "$work/paused1.png" "$work/paused2.png" null: 2>&1)
-[ "$changed" = "0" ] || fail "the paused replay went on: $changed pixels changed"
+# Two looks `seconds` apart; true when nothing in the window changed.
+still_for() {
+  shot "$win" "$work/paused1.png" && sleep "$1" && shot "$win" "$work/paused2.png" &&
+    changed=$(compare -metric AE "$work/paused1.png" "$work/paused2.png" null: 2>&1) && [ "$changed" = 0 ]
+}
+changed="no screenshot"
+# Once the pause has taken, a second and a half without a change.
+wait_until 10 still_for 0.2 && still_for 1.5 || fail "the paused replay went on: $changed pixels changed"
 key space
 key Right  # four times as fast, to the end
 wait_until 60 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "the replay did not reach its end within 60 s"
