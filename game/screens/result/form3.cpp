@@ -1,6 +1,5 @@
 #include "game/screens/result/form3.h"
 
-#include <cmath>
 #include <string>
 
 #include "forms/numeric.h"
@@ -30,7 +29,7 @@ void Form3::Timer1_Timer() {
   if (!frame_gate(g_.m, g_.rt)) return;
   ++PulseTick;
   for (auto& word : c().Image1) {
-    const double h = std::sin(static_cast<double>(PulseTick) / 15.0) * 600.0 + 1200.0;
+    const double h = forms::Sin(static_cast<double>(PulseTick) / 15.0) * 600.0 + 1200.0;
     word.Height = static_cast<float>(h);
   }
   if (PulseTick >= 360) PulseTick = 0;
