@@ -12,13 +12,13 @@ JOBS ?= $(shell nproc)
 deps_run = game
 deps_install = game
 deps_uninstall = game
-deps_test = game build test package web fuzz
+deps_test = game build test package web fuzz arm64
 deps_fuzz = game build fuzz
 deps_web = web
 deps_serve = web
 deps_bench = game build test
 deps_bench-web = game build test web
-deps_package = game build package
+deps_package = game build package $(CROSS_ARCH)
 deps_format = test
 deps_format-check = test
 deps_test-fresh = fresh
@@ -60,9 +60,13 @@ install: build
 uninstall: build
 	@DESTDIR=$(DESTDIR) scripts/uninstall $(BUILD) $(PREFIX)
 
-# The Debian package (debian/), built with its tests into dist/.
+# The Debian package (debian/), built with its tests into dist/; ARCH=arm64
+# cross-builds it for arm64 instead, without its tests (their binaries would
+# not run here), as dist/zappolo_VERSION_arm64.deb.
+ARCH ?=
+CROSS_ARCH = $(filter-out $(shell dpkg --print-architecture),$(ARCH))
 package: deps
-	@scripts/package dist
+	@scripts/package dist $(CROSS_ARCH)
 
 # The game in a page: WebAssembly from Debian's emscripten (whose tools want
 # Debian's Node.js modules on NODE_PATH), put together in $(WEB) beside its
@@ -81,12 +85,12 @@ PORT ?= 8000
 serve: web
 	@python3 -u -m http.server --bind 127.0.0.1 --directory $(WEB) $(PORT)
 
-# Every test in the normal build (the page's too), then all but the
-# real-window, package and page ones again under AddressSanitizer and
+# Every test in the normal build (the page's and the arm64 ones too), then
+# all but the real-window, package, page and cross-built ones again under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
 test: format-check build asan web
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
-	cd $(ASAN) && ctest --output-on-failure -j$(JOBS) -LE 'e2e|package|web'
+	cd $(ASAN) && ctest --output-on-failure -j$(JOBS) -LE 'e2e|package|web|cross'
 	@scripts/fuzz 60 1
 
 # The README's set-up on a clean Debian 12 root made with debootstrap, with

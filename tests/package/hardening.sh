@@ -5,20 +5,21 @@
 # RELRO and immediate binding in the shipped binary. (Debian 12's flags have no
 # control-flow protection, so that one is not asked for.)
 #
-# Usage: hardening.sh <folder-with-the-package> <version>
+# Usage: hardening.sh <folder-with-the-package> <version> [<architecture>]
 set -u
-dist=${1:?usage: hardening.sh <folder-with-the-package> <version>}
-version=${2:?usage: hardening.sh <folder-with-the-package> <version>}
+dist=${1:?usage: hardening.sh <folder-with-the-package> <version> [<architecture>]}
+version=${2:?usage: hardening.sh <folder-with-the-package> <version> [<architecture>]}
+arch=${3:-$(dpkg --print-architecture)}
 fail() {
   echo "FAIL: $*"
   exit 1
 }
 source "$(dirname "$0")/built.sh"
-deb=$(built_file "$dist" "$version" .deb) || exit 1
-log=$dist/build.log
-[ -f "$log" ] || fail "no build log at $log"
+deb=$(built_file "$dist" "$version" "$arch" .deb) || exit 1
+log=$(built_file "$dist" "$version" "$arch" .build) || exit 1
 
-compile_lines=$(grep -- '^/usr/bin/c++ .* -c ' "$log")
+# /usr/bin/c++ natively, /usr/bin/aarch64-linux-gnu-g++ and the like across.
+compile_lines=$(grep -E -- '^/usr/bin/([a-z0-9_]+-)*[cg]\+\+ .* -c ' "$log")
 compiles=$(grep -c . <<<"$compile_lines")
 [ "$compiles" -gt 0 ] || fail "the build log shows no compile"
 for flag in -fstack-protector-strong -D_FORTIFY_SOURCE=2 -Werror; do

@@ -28,7 +28,7 @@ if [ "$(id -u)" -ne 0 ]; then
   exit $skip
 fi
 source "$here/built.sh"
-deb=$(built_file "$dist" "$version" .deb) || exit 1
+deb=$(built_file "$dist" "$version" "$(dpkg --print-architecture)" .deb) || exit 1
 deb=$(cd "$(dirname "$deb")" && pwd)/$(basename "$deb")
 
 # Other checkouts on this machine run the same test: one at a time.

@@ -3,12 +3,13 @@
 # the build record), failing on any error or warning. A tag we keep must be
 # overridden in debian/zappolo.lintian-overrides with a comment saying why.
 #
-# Usage: lintian.sh <folder-with-the-package> <version>
+# Usage: lintian.sh <folder-with-the-package> <version> [<architecture>]
 set -u
-dist=${1:?usage: lintian.sh <folder-with-the-package> <version>}
-version=${2:?usage: lintian.sh <folder-with-the-package> <version>}
+dist=${1:?usage: lintian.sh <folder-with-the-package> <version> [<architecture>]}
+version=${2:?usage: lintian.sh <folder-with-the-package> <version> [<architecture>]}
+arch=${3:-$(dpkg --print-architecture)}
 source "$(dirname "$0")/built.sh"
-changes=$(built_file "$dist" "$version" .changes) || exit 1
+changes=$(built_file "$dist" "$version" "$arch" .changes) || exit 1
 command -v lintian >/dev/null || { echo "FAIL: lintian is not installed (scripts/install-deps package)"; exit 1; }
 
 # Info tags and overridden ones are shown too, so the log tells everything.
