@@ -111,4 +111,5 @@ foreach(difficulty easy hard)
 endforeach()
 
 include(${CMAKE_SOURCE_DIR}/tests/package/tests.cmake)
+include(${CMAKE_SOURCE_DIR}/tests/cross/tests.cmake)
 include(${CMAKE_SOURCE_DIR}/tests/web/tests.cmake)
