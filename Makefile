@@ -12,7 +12,8 @@ JOBS ?= $(shell nproc)
 deps_run = game
 deps_install = game
 deps_uninstall = game
-deps_test = game build test package web fuzz arm64
+deps_test = game build test package web fuzz
+deps_test-arm64 = game build test package arm64
 deps_fuzz = game build fuzz
 deps_web = web
 deps_serve = web
@@ -32,7 +33,7 @@ BUILD_TARGETS =
 run install uninstall: TESTS = OFF
 run install uninstall: BUILD_TARGETS = --target zappolo
 
-.PHONY: deps build asan run install uninstall package test test-fresh test-windows soak fuzz bench contact-sheet clean \
+.PHONY: deps build asan run install uninstall package test test-arm64 test-fresh test-windows soak fuzz bench contact-sheet clean \
   format format-check web serve bench-web
 
 deps:
@@ -85,13 +86,18 @@ PORT ?= 8000
 serve: web
 	@python3 -u -m http.server --bind 127.0.0.1 --directory $(WEB) $(PORT)
 
-# Every test in the normal build (the page's and the arm64 ones too), then
-# all but the real-window, package, page and cross-built ones again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Every test in the normal build (the page's too) but the cross-built ones,
+# then all but the real-window, package and page ones again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 test: format-check build asan web
-	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) -LE cross
 	cd $(ASAN) && ctest --output-on-failure -j$(JOBS) -LE 'e2e|package|web|cross'
 	@scripts/fuzz 60 1
+
+# The arm64 package and runner, cross-built and checked under qemu-user
+# (tests/cross): about two minutes on two cores, so CI runs it beside make test.
+test-arm64: build
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) -L cross
 
 # The README's set-up on a clean Debian 12 root made with debootstrap, with
 # only its first line done: `make FRESH_GOAL` there as root (scripts/test-fresh).

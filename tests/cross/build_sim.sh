@@ -11,21 +11,19 @@ fail() {
   echo "FAIL: $*"
   exit 1
 }
-# dpkg-architecture warns that the default compiler is not the cross one.
-query() { dpkg-architecture -a"$arch" -q"$1" 2>/dev/null; }
-gnu=$(query DEB_HOST_GNU_TYPE) || fail "dpkg knows no architecture '$arch'"
-emulator=qemu-$(query DEB_HOST_GNU_CPU)
-for tool in "$gnu-g++" "$gnu-pkg-config" "$emulator"; do
+source "$(dirname "$0")/emulated.sh"
+cpu=$(arch_cpu "$arch") || fail "dpkg knows no architecture '$arch'"
+gnu=$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)
+for tool in "$gnu-g++" "$gnu-pkg-config" "qemu-$cpu"; do
   command -v "$tool" >/dev/null || fail "no $tool here (scripts/install-deps $arch)"
 done
 
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_SYSTEM_NAME=Linux \
-  -DCMAKE_SYSTEM_PROCESSOR="$(query DEB_HOST_GNU_CPU)" -DCMAKE_CXX_COMPILER="$gnu-g++" \
+  -DCMAKE_SYSTEM_PROCESSOR="$cpu" -DCMAKE_CXX_COMPILER="$gnu-g++" \
   -DPKG_CONFIG_EXECUTABLE="/usr/bin/$gnu-pkg-config" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
 cmake --build "$build" --target zappolo-sim
 machine=$(readelf -h "$build/zappolo-sim" | sed -n 's/^ *Machine: *//p')
 echo "built $build/zappolo-sim for $arch: $machine"
 
-printf '#!/bin/bash\nexec %q %q "$@"\n' "$emulator" "$(cd "$build" && pwd)/zappolo-sim" >"$build/zappolo-sim-emulated"
-chmod +x "$build/zappolo-sim-emulated"
-"$build/zappolo-sim-emulated" --assets >/dev/null || fail "the $arch runner does not start under $emulator"
+emulated_command "$cpu" "$build/zappolo-sim" "$build/zappolo-sim-emulated"
+"$build/zappolo-sim-emulated" --assets >/dev/null || fail "the $arch runner does not start under qemu-$cpu"

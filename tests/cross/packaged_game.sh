@@ -15,6 +15,7 @@ fail() {
   exit 1
 }
 source "$here/../package/built.sh"
+source "$here/emulated.sh"
 deb=$(built_file "$dist" "$version" "$arch" .deb) || exit 1
 
 said=$(dpkg-deb -f "$deb" Architecture)
@@ -23,15 +24,14 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked" || fail "cannot unpack $deb"
 game=$unpacked/usr/games/zappolo
-cpu=$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_CPU 2>/dev/null)
+cpu=$(arch_cpu "$arch")
 machine=$(readelf -h "$game" | sed -n 's/^ *Machine: *//p')
 echo "packaged game: $machine"
 # readelf names the machine as the toolchain does: AArch64 for aarch64.
 [ "${machine,,}" = "${cpu,,}" ] || fail "the packaged game is built for '$machine', not $cpu"
 
 emulated=$unpacked/zappolo-emulated
-printf '#!/bin/bash\nexec %q %q "$@"\n' "qemu-$cpu" "$game" >"$emulated"
-chmod +x "$emulated"
+emulated_command "$cpu" "$game" "$emulated"
 said=$("$emulated" --version) || fail "the packaged game does not start under qemu-$cpu"
 [ "$said" = "zappolo $version" ] || fail "zappolo --version says '$said', not 'zappolo $version'"
 echo "zappolo --version under qemu-$cpu: $said"
