@@ -97,6 +97,10 @@ add_test(NAME sim.bad_environment
                  $<TARGET_FILE:zappolo>)
 set_tests_properties(sim.bad_environment PROPERTIES LABELS sim TIMEOUT 300)
 
+# The layers hold: what each folder includes, and no system header outside os/.
+add_test(NAME layers COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/layers/check.py ${CMAKE_SOURCE_DIR})
+set_tests_properties(layers PROPERTIES LABELS unit)
+
 add_test(NAME sim.assets_listing
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/check_assets.py $<TARGET_FILE:zappolo-sim>)
 set_tests_properties(sim.assets_listing PROPERTIES LABELS sim)

@@ -1,10 +1,9 @@
 #include "frontends/desktop/gamepad.h"
 
-#include <X11/XKBlib.h>
-#include <X11/Xlib.h>
-
 #include <algorithm>
 #include <cstdio>
+
+#include "os/key_repeat.h"
 
 namespace desktop {
 
@@ -46,14 +45,10 @@ std::optional<pad::Axis> axis_of(int sdl_axis) {
 
 KeyRepeat keyboard_repeat() {
   KeyRepeat out;
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) return out;
-  unsigned int delay = 0, interval = 0;
-  if (XkbGetAutoRepeatRate(display, XkbUseCoreKbd, &delay, &interval) && delay > 0 && interval > 0) {
-    out.delay_ms = static_cast<int>(delay);
-    out.interval_ms = static_cast<int>(interval);
+  if (const auto rate = os::keyboard_repeat_rate()) {
+    out.delay_ms = rate->delay_ms;
+    out.interval_ms = rate->interval_ms;
   }
-  XCloseDisplay(display);
   return out;
 }
 

@@ -1,15 +1,13 @@
 #include "frontends/desktop/kept_recordings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+#include "os/files.h"
+#include "os/local_time.h"
+#include "os/user_folders.h"
 
 namespace desktop {
 
@@ -40,16 +38,13 @@ void keep_newest(const fs::path& dir) {
 }  // namespace
 
 std::string kept_recordings_dir() {
-  const char* state = std::getenv("XDG_STATE_HOME");
-  if (state && state[0] == '/') return std::string(state) + "/zappolo/recordings";
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.local/state/zappolo/recordings";
-  return {};
+  const std::string folder = os::user_folder(os::UserFolder::state);
+  return folder.empty() ? folder : folder + "/recordings";
 }
 
 std::string new_kept_recording(const std::string& dir, std::time_t when, std::string& error) {
   if (dir.empty()) {
-    error = "no place for recordings: neither XDG_STATE_HOME nor HOME is set";
+    error = "no place for recordings: " + os::user_folder_unset(os::UserFolder::state);
     return {};
   }
   std::error_code ec;
@@ -58,22 +53,23 @@ std::string new_kept_recording(const std::string& dir, std::time_t when, std::st
     error = "cannot make " + dir + ": " + ec.message();
     return {};
   }
-  std::tm local{};
-  localtime_r(&when, &local);
+  const std::tm local = os::local_time(when);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "game-%Y%m%d-%H%M%S", &local);
   for (int n = 1; n < 100; ++n) {
     const std::string path = dir + "/" + stamp + (n == 1 ? "" : "-" + std::to_string(n)) + ".rec";
-    // O_EXCL: a game started in the same second never writes over another's.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-      ::close(fd);
-      keep_newest(dir);
-      return path;
-    }
-    if (errno != EEXIST) {
-      error = "cannot write " + path + ": " + std::strerror(errno);
-      return {};
+    // A new file only: a game started in the same second never writes over
+    // another's.
+    std::string why;
+    switch (os::make_new_file(path, why)) {
+      case os::NewFile::made:
+        keep_newest(dir);
+        return path;
+      case os::NewFile::taken:
+        continue;
+      case os::NewFile::failed:
+        error = "cannot write " + path + ": " + why;
+        return {};
     }
   }
   error = "cannot find a free name for a recording in " + dir;

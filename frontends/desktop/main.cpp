@@ -1,7 +1,6 @@
 // zappolo: the game in its windows. Sets SDL up, opens the text system,
 // chooses the scale and hands over to the live loop.
 #include <SDL.h>
-#include <malloc.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -22,6 +21,8 @@
 #include "frontends/desktop/screen_windows.h"
 #include "frontends/desktop/settings.h"
 #include "game/screens/game.h"
+#include "os/environment.h"
+#include "os/memory.h"
 #include "play/away/live_clock.h"
 #include "play/record/recorder.h"
 #include "play/record/recording_file.h"
@@ -113,10 +114,8 @@ std::string usage() { return desktop::usage(desktop::settings_path(), desktop::k
 
 int main(int argc, char** argv) {
   // Frames and window-sized text each get pages of their own, handed back
-  // when freed. glibc would otherwise raise this threshold after the first
-  // such free, and every later window's frame would stay resident in the
-  // heap after the window closed.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  // when freed, so a closed window's frame does not stay resident.
+  os::give_big_blocks_own_pages(128 * 1024);
   const desktop::CommandLine line = desktop::parse_command_line(argc, argv);
   if (!line.error.empty()) {
     std::fprintf(stderr, "zappolo: %s\n\n%s", line.error.c_str(), usage().c_str());
@@ -152,7 +151,7 @@ int main(int argc, char** argv) {
   // No text is typed anywhere, so no key composes a character: an empty
   // compose table spares Xlib parsing the locale's whole one (more than half
   // a megabyte) for the input method SDL opens. A player's own setting stands.
-  setenv("XCOMPOSEFILE", "/dev/null", 0);
+  os::set_environment_default("XCOMPOSEFILE", "/dev/null");
   // The game has no sound: video, and game pads once a window shows.
   if (const std::string no_display = desktop::open_display(); !no_display.empty()) {
     std::fprintf(stderr, "zappolo: %s\n", no_display.c_str());

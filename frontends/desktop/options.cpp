@@ -5,6 +5,7 @@
 
 #include "frontends/desktop/kept_recordings.h"
 #include "frontends/desktop/scale.h"
+#include "os/user_folders.h"
 
 namespace desktop {
 
@@ -118,12 +119,12 @@ std::string usage(const std::string& settings_path, const std::string& recording
       "\n"
       "Files:\n";
   text += settings_path.empty()
-              ? "  Settings are not kept: neither XDG_CONFIG_HOME nor HOME is set.\n"
+              ? "  Settings are not kept: " + os::user_folder_unset(os::UserFolder::config) + ".\n"
               : "  " + settings_path +
                     "\n"
                     "      the settings: scale, fullscreen, suspend_when_away, record_games\n";
   text += recordings_dir.empty()
-              ? "  Games are not kept: neither XDG_STATE_HOME nor HOME is set.\n"
+              ? "  Games are not kept: " + os::user_folder_unset(os::UserFolder::state) + ".\n"
               : "  " + recordings_dir +
                     "/\n      with record_games = true, every game as a recording (the newest " +
                     std::to_string(kKeptRecordings) + " kept)\n";

@@ -1,9 +1,8 @@
 #include "frontends/desktop/screen_windows.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 
+#include "os/memory.h"
 #include "play/away/suspend_mark.h"
 #include "render/renderer.h"
 
@@ -40,7 +39,7 @@ void ScreenWindows::sync() {
   // the heap hands the pages it freed back before the new screen is drawn.
   if (std::erase_if(entries_, [](const Entry& e) { return !e.screen->visible(); }) > 0) {
     text_.forget_all();
-    malloc_trim(0);
+    os::hand_back_free_pages();
   }
   for (Window* w : opened) w->raise();
 }

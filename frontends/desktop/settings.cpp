@@ -1,8 +1,5 @@
 #include "frontends/desktop/settings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +7,8 @@
 #include <filesystem>
 
 #include "frontends/desktop/scale.h"
+#include "os/atomic_file.h"
+#include "os/user_folders.h"
 
 namespace desktop {
 
@@ -56,11 +55,8 @@ std::string apply_line(std::string_view name, std::string_view value, Settings& 
 }  // namespace
 
 std::string settings_path() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config && config[0] == '/') return std::string(config) + "/zappolo/settings.ini";
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.config/zappolo/settings.ini";
-  return {};
+  const std::string folder = os::user_folder(os::UserFolder::config);
+  return folder.empty() ? folder : folder + "/settings.ini";
 }
 
 Settings parse_settings(std::string_view text, std::vector<std::string>& problems) {
@@ -120,7 +116,7 @@ Settings load_settings(const std::string& path) {
 
 bool save_settings(const std::string& path, const Settings& s, std::string& error) {
   if (path.empty()) {
-    error = "no place for settings: neither XDG_CONFIG_HOME nor HOME is set";
+    error = "no place for settings: " + os::user_folder_unset(os::UserFolder::config);
     return false;
   }
   const std::filesystem::path file(path);
@@ -131,26 +127,8 @@ bool save_settings(const std::string& path, const Settings& s, std::string& erro
     return false;
   }
   // A crash or a full disk mid-write leaves the old file, never half a new one.
-  std::string temp = path + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  const std::string text = format_settings(s);
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  const bool written = done == text.size() && fsync(fd) == 0;
-  const int saved_errno = errno;
-  close(fd);
-  if (!written || std::rename(temp.c_str(), path.c_str()) != 0) {
-    error = "cannot write " + path + ": " + std::strerror(written ? errno : saved_errno);
-    std::remove(temp.c_str());
+  if (std::string why; !os::replace_file(path, format_settings(s), why)) {
+    error = "cannot write " + path + ": " + why;
     return false;
   }
   return true;

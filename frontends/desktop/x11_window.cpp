@@ -1,101 +1,49 @@
+// SDL's windows and events handed to the window system's own calls (os/),
+// which know nothing of SDL. Only X11 windows and events go through; on
+// another window system these do nothing.
 #include "frontends/desktop/x11_window.h"
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include "os/window_manager.h"
 
 namespace desktop {
 
 namespace {
-bool x11_window_of(SDL_Window* window, Display*& display, ::Window& xwindow) {
+
+os::NativeWindow native(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-  display = info.info.x11.display;
-  xwindow = info.info.x11.window;
-  return true;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+    return {info.info.x11.display, static_cast<unsigned long>(info.info.x11.window)};
+#else
+  (void)window;
+#endif
+  return {};
 }
 
-// The Motif window-manager hints, as every X11 window manager reads them.
-struct MotifHints {
-  unsigned long flags, functions, decorations;
-  long input_mode;
-  unsigned long status;
-};
-constexpr unsigned long kHintsFunctions = 1, kHintsDecorations = 2;
-constexpr unsigned long kFuncMove = 4, kFuncClose = 32;
-constexpr unsigned long kDecorBorder = 2, kDecorTitle = 8, kDecorMenu = 16;
+// The X event inside `msg`; nullptr for any other window system's.
+const void* x11_event(const SDL_SysWMmsg& msg) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (msg.subsystem == SDL_SYSWM_X11) return &msg.msg.x11.event;
+#else
+  (void)msg;
+#endif
+  return nullptr;
+}
+
 }  // namespace
 
-void mark_as_dialog(SDL_Window* window) {
-  Display* display = nullptr;
-  ::Window xwindow = 0;
-  if (!x11_window_of(window, display, xwindow)) return;
-  // Moving and closing only: no resizing, no minimise and no maximise (full
-  // screen is asked for apart, and window managers grant it all the same).
-  MotifHints hints{kHintsFunctions | kHintsDecorations, kFuncMove | kFuncClose,
-                   kDecorBorder | kDecorTitle | kDecorMenu, 0, 0};
-  const Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
-  XChangeProperty(display, xwindow, motif, motif, 32, PropModeReplace,
-                  reinterpret_cast<unsigned char*>(&hints), 5);
-  // Every screen is a fixed dialog, and says so.
-  const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
-  Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
-  XChangeProperty(display, xwindow, type, XA_ATOM, 32, PropModeReplace,
-                  reinterpret_cast<unsigned char*>(&dialog), 1);
-  XFlush(display);
-}
+void mark_as_dialog(SDL_Window* window) { os::mark_as_dialog(native(window)); }
 
-bool any_key_down(SDL_Window* window) {
-  Display* display = nullptr;
-  ::Window xwindow = 0;
-  if (!x11_window_of(window, display, xwindow)) return false;
-  char keys[32] = {};
-  XQueryKeymap(display, keys);
-  for (char k : keys)
-    if (k != 0) return true;
-  return false;
-}
+bool any_key_down(SDL_Window* window) { return os::any_key_down(native(window)); }
 
 bool is_key_release(const SDL_SysWMmsg& msg) {
-  return msg.subsystem == SDL_SYSWM_X11 && msg.msg.x11.event.type == KeyRelease;
+  const void* event = x11_event(msg);
+  return event && os::is_key_release(event);
 }
 
-void leave_wm_fullscreen(SDL_Window* window) {
-  Display* display = nullptr;
-  ::Window xwindow = 0;
-  if (!x11_window_of(window, display, xwindow)) return;
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = xwindow;
-  e.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = 0;  // remove
-  e.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
-  e.xclient.data.l[3] = 1;  // from an application
-  XSendEvent(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask,
-             &e);
-  XFlush(display);
-}
+void leave_wm_fullscreen(SDL_Window* window) { os::leave_wm_fullscreen(native(window)); }
 
-std::optional<bool> wm_fullscreen(SDL_Window* window) {
-  Display* display = nullptr;
-  ::Window xwindow = 0;
-  if (!x11_window_of(window, display, xwindow)) return std::nullopt;
-  const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
-  const Atom fullscreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, left = 0;
-  unsigned char* data = nullptr;
-  bool on = false;
-  if (XGetWindowProperty(display, xwindow, state, 0, 64, False, XA_ATOM, &type, &format, &count, &left,
-                         &data) == Success &&
-      data) {
-    const Atom* atoms = reinterpret_cast<const Atom*>(data);
-    for (unsigned long i = 0; i < count; ++i) on = on || atoms[i] == fullscreen;
-    XFree(data);
-  }
-  return on;
-}
+std::optional<bool> wm_fullscreen(SDL_Window* window) { return os::wm_fullscreen(native(window)); }
 
 }  // namespace desktop

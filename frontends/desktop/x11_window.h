@@ -1,7 +1,8 @@
 // What only X11 can tell a window manager, or be told by it: that a game
 // window is a fixed dialog (no maximise and no minimise button, no resizing
 // frame), and that the window manager put a window in or out of full screen
-// by itself. Elsewhere these do nothing.
+// by itself. SDL's windows and events in, os/window_manager.h's calls out;
+// elsewhere these do nothing.
 #pragma once
 
 #include <SDL.h>

@@ -1,8 +1,5 @@
 // zappolo-sim: the real game with no window, on a virtual millisecond clock,
 // driven by a script. Its output is a contract for tests and tools.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +10,7 @@
 #include "frontends/sim/lines.h"
 #include "frontends/sim/printable.h"
 #include "frontends/sim/script.h"
+#include "os/standard_streams.h"
 #include "play/record/recording_file.h"
 #include "play/record/replayer.h"
 #include "play/state/state_line.h"
@@ -71,7 +69,7 @@ int replay(const char* path) {
 int main(int argc, char** argv) {
   // A closed standard output would be handed to the next file opened (the
   // script, a shot) and the dumps would land in it.
-  if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) return output_failed(errno);
+  if (const int err = os::standard_output_error()) return output_failed(err);
   uint32_t clock = 0, seed = 0;
   bool every_firing = false;  // deliver the timer firings the frame gate turns away too
   const char* script = nullptr;

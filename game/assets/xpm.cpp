@@ -1,7 +1,6 @@
 #include "game/assets/xpm.h"
 
-#include <strings.h>
-
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +17,13 @@ int palette_index(const char* hex) {
   for (int i = 0; i < 16; ++i)
     if (forms::kPalette[i] == colour) return i;
   return -1;
+}
+
+// XPM's "None" (no colour: transparent), in any case.
+bool is_none(std::string_view value) {
+  return value.size() == 4 && std::equal(value.begin(), value.end(), "none", [](char a, char b) {
+           return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
+         });
 }
 
 forms::PictureKind kind_of(int w, int h, bool& ok) {
@@ -54,7 +60,7 @@ bool parse_xpm(std::string_view name, std::span<const char* const> lines, forms:
     char key = line[0];
     char value[32] = {};
     if (key == '\0' || std::sscanf(line + 1, " c %31s", value) != 1) return fail("bad colour line");
-    const int index = strcasecmp(value, "None") == 0 ? forms::kTransparent : palette_index(value);
+    const int index = is_none(value) ? forms::kTransparent : palette_index(value);
     if (index < 0) return fail(std::string("colour ") + value + " is not in the 16-colour palette");
     map[static_cast<unsigned char>(key)] = index;
   }

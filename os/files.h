@@ -1,0 +1,37 @@
+// Files read and written with the care outside input asks for: a directory,
+// a FIFO, a device or a symbolic link where a file was expected is refused
+// with the reason instead of blocking, throwing or writing through it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace os {
+
+// Reads the whole of the file at `path` into `text` with plain reads, so a
+// directory gives its own reason ("Is a directory"). False with `why`, the
+// system's reason, when it cannot.
+bool read_file(const std::string& path, std::string& text, std::string& why);
+
+enum class FileKind { none, regular, directory, other };
+
+// What is at `path` now, following symbolic links; none when nothing is, or
+// it cannot be looked at (opening it will then say why).
+FileKind file_kind(const std::string& path);
+
+enum class NewFile { made, taken, failed };
+
+// Makes a new, empty file at `path` (mode 0644 less the umask), never opening
+// one that is there: taken when that name is in use, failed with `why` (the
+// system's reason) otherwise.
+NewFile make_new_file(const std::string& path, std::string& why);
+
+// Writes `bytes` to `path` only when it is a regular file or a new one:
+// never through a symbolic link, never blocking on a FIFO, and a file's old
+// contents go only once it is known to be a regular one. False with `why`:
+// "it is a symbolic link", "it is a directory", "it is not a regular file",
+// or the system's reason (a full disk is seen when the file is closed).
+bool write_regular_file(const std::string& path, std::span<const uint8_t> bytes, std::string& why);
+
+}  // namespace os

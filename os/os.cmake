@@ -1,0 +1,40 @@
+# The operating system's own calls, behind the headers in os/: one
+# implementation file per concern and per system, each system's folder built
+# only where that system is, and its libraries looked for only there. A new
+# system adds its folder's files to the same three libraries.
+
+# Files, per-user folders, local time, the heap, the environment and the
+# standard streams: every front end (the page uses the file calls of the
+# recordings, built but never reached there).
+set(os_sources "")
+if(UNIX)
+  file(GLOB posix_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/posix/*.cpp)
+  list(APPEND os_sources ${posix_sources})
+endif()
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  file(GLOB glibc_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/glibc/*.cpp)
+  list(APPEND os_sources ${glibc_sources})
+endif()
+add_library(zappolo_os STATIC ${os_sources})
+target_include_directories(zappolo_os PUBLIC ${CMAKE_SOURCE_DIR})
+
+if(EMSCRIPTEN)
+  return()  # the page has its browser for a window system and its fonts
+endif()
+
+# The window system under the desktop's windows: hints to the window manager,
+# the keys held down, the keyboard's repeat rate.
+if(UNIX AND NOT APPLE)
+  find_package(X11 REQUIRED)
+  file(GLOB window_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/x11/*.cpp)
+  add_library(zappolo_os_window STATIC ${window_sources})
+  target_link_libraries(zappolo_os_window PUBLIC zappolo_os X11::X11)
+endif()
+
+# The font service the desktop's and the runner's text find their faces with.
+if(UNIX)
+  pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+  file(GLOB font_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/fontconfig/*.cpp)
+  add_library(zappolo_os_fonts STATIC ${font_sources})
+  target_link_libraries(zappolo_os_fonts PUBLIC zappolo_os PkgConfig::FONTCONFIG)
+endif()

@@ -1,0 +1,23 @@
+// Where this player's files of the game go: the settings and the kept
+// recordings each in a folder of the game's own under the places the system
+// sets aside for them.
+#pragma once
+
+#include <string>
+
+namespace os {
+
+enum class UserFolder {
+  config,  // what the player chose: the settings
+  state,   // what the game keeps by itself: the recordings
+};
+
+// The game's own folder of that kind for this user, without a trailing
+// slash; empty when the environment does not say where.
+std::string user_folder(UserFolder kind);
+
+// Why user_folder(kind) is empty, in the words of the settings that would
+// say where ("neither XDG_CONFIG_HOME nor HOME is set").
+std::string user_folder_unset(UserFolder kind);
+
+}  // namespace os

@@ -1,0 +1,38 @@
+// What only the window system can tell a window manager, or be told by it:
+// that a game window is a fixed dialog (no maximise and no minimise button,
+// no resizing frame), that the window manager put a window in or out of
+// full screen by itself, and whether a key is still held down. On a window
+// system without these they do nothing and answer "no".
+#pragma once
+
+#include <optional>
+
+namespace os {
+
+// A window as the window system knows it (on X11: its Display* and Window);
+// the front end's window library hands these over. An empty one does nothing.
+struct NativeWindow {
+  void* display = nullptr;
+  unsigned long window = 0;
+};
+
+// Call before the window is first shown: window managers read these when
+// they take a window on.
+void mark_as_dialog(NativeWindow w);
+
+// Whether the window manager now holds `w` full screen, asked of the window
+// system; nullopt where this cannot be told.
+std::optional<bool> wm_fullscreen(NativeWindow w);
+
+// True for a window-system event that is a key let go of.
+bool is_key_release(const void* event);
+
+// True while any key of the keyboard is held down, as the window system
+// knows it (asked through `w`'s connection); false where this cannot be told.
+bool any_key_down(NativeWindow w);
+
+// Asks the window manager to take `w` out of full screen, whoever put it
+// there.
+void leave_wm_fullscreen(NativeWindow w);
+
+}  // namespace os
