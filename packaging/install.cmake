@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 install(TARGETS zappolo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES packaging/zappolo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/io.github.zappolo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-foreach(size 48 64 128 192 256)
+foreach(size 48 64 128 192 256 512)
   install(FILES packaging/icons/${size}x${size}/zappolo.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()

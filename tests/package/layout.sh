@@ -7,7 +7,7 @@ layout_files() {
   echo "$prefix/$bindir/zappolo"
   echo "$prefix/share/applications/zappolo.desktop"
   echo "$prefix/share/metainfo/io.github.zappolo.metainfo.xml"
-  for size in 48 64 128 192 256; do
+  for size in 48 64 128 192 256 512; do
     echo "$prefix/share/icons/hicolor/${size}x${size}/apps/zappolo.png"
   done
   echo "$prefix/share/man/man6/zappolo.6$man_suffix"
