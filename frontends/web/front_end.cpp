@@ -79,6 +79,7 @@ void PageFrontEnd::key(int code, bool repeat) {
 
 void PageFrontEnd::pad_input(const pad::PadInput& input) {
   if (clock_.paused()) return;
+  page_pad_used();
   if (input.kind == pad::PadInput::Kind::key)
     game_.rt.key_down(input.key, input.repeat);
   else
@@ -139,6 +140,7 @@ void PageFrontEnd::update_suspension() {
 void PageFrontEnd::settle() {
   if (game_.rt.ended()) {
     cancel_timeout();
+    release_input();
     page_ended();
     return;
   }
@@ -153,7 +155,8 @@ void PageFrontEnd::paint() {
   const render::Rect whole = render::client_rect(*screen, scale_);
   bool all = suspended || shown_suspended_;  // dimmed, or no longer: every pixel goes again
   if (screen != shown_) {
-    page_show_screen(screen->design().caption, whole.width(), whole.height());
+    page_show_screen(std::string(screen->design().name), screen->design().caption, whole.width(),
+                     whole.height());
     rgba_.assign(static_cast<size_t>(whole.width()) * whole.height() * 4, 0);
     damage_.forget();
     shown_ = screen;

@@ -9,5 +9,8 @@ namespace web {
 class PageFrontEnd;
 
 void register_input(PageFrontEnd& front_end);
+// The game has ended: every key, click and focus change is the page's again
+// (Tab and Enter reach its "Play again").
+void release_input();
 
 }  // namespace web

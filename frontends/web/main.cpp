@@ -33,6 +33,7 @@ EMSCRIPTEN_KEEPALIVE const char* zp_replay(web::PageFrontEnd* fe, const char* re
   return fe->replay(recording).c_str();
 }
 EMSCRIPTEN_KEEPALIVE void zp_listen_pads(web::PagePads* pads, int on) { pads->listen(on != 0); }
+EMSCRIPTEN_KEEPALIVE int zp_focus_on_button(web::PageFrontEnd* fe) { return fe->focus_on_button() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE int zp_scale(web::PageFrontEnd* fe) { return fe->scale(); }
 }
 

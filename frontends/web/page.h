@@ -15,8 +15,9 @@ class PagePads;
 // largest client area of any screen at scale 1, from which it chooses the
 // scale; answers that first scale.
 int page_start(PageFrontEnd* front_end, int largest_width, int largest_height);
-// Frames a screen: its caption in the title bar, a canvas of that many pixels.
-void page_show_screen(const std::string& caption_utf8, int width, int height);
+// Frames a screen: its caption in the title bar, a canvas of that many
+// pixels; the page names the tab after the screen's design name.
+void page_show_screen(const std::string& name, const std::string& caption_utf8, int width, int height);
 // Copies a region of RGBA pixels (a whole frame of `width` x `height`) to the canvas.
 void page_present(const uint8_t* rgba, int width, int height, int x, int y, int w, int h);
 // One line of the help dialog: 0 title, 1 heading, 2 body, 3 gap.
@@ -27,6 +28,8 @@ void page_ended();
 // Hands the page the game pads its Pad control turns on and off; answers
 // whether the player last left them on.
 bool page_pads_start(PagePads* pads);
+// A game pad was used: the page's touch controls step aside.
+void page_pad_used();
 // True while the player is away: the tab hidden or the page without focus.
 bool page_away();
 

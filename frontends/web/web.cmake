@@ -1,8 +1,9 @@
 # The browser build, configured with emcmake (make web): the game's own
 # libraries, compiled as they are, under the page's front end. Nothing is
 # downloaded: no Emscripten ports, only the system libraries Debian ships.
-# The page lands in ZAPPOLO_PAGE_DIR: index.html, page.js, page.css,
-# zappolo.js, zappolo.wasm and fonts/, and nothing else.
+# The page lands in ZAPPOLO_PAGE_DIR: index.html, its scripts and style,
+# the manifest and icons/, the service worker sw.js, zappolo.js,
+# zappolo.wasm and fonts/, with compressed twins, and nothing else.
 set(ZAPPOLO_PAGE_DIR ${CMAKE_BINARY_DIR}/page CACHE PATH "Where the page is put together")
 
 file(GLOB ZAPPOLO_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/*.cpp)
@@ -17,14 +18,22 @@ target_link_options(zappolo-web PRIVATE
   -sMODULARIZE=1 -sEXPORT_NAME=createZappolo -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
   -sFILESYSTEM=0 -sEXPORTED_FUNCTIONS=_main,_malloc,_free -sEXPORTED_RUNTIME_METHODS=UTF8ToString)
 
-# The page around the canvas.
-set(page_files index.html page.js page.css)
+# The page around the canvas, and its app icons (the desktop's, drawn from
+# the game's window icon).
+set(page_files page.js page.css touch.js offline.js manifest.webmanifest)
 set(page_outputs "")
 foreach(f IN LISTS page_files)
   add_custom_command(OUTPUT ${ZAPPOLO_PAGE_DIR}/${f}
                      COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/frontends/web/shell/${f} ${ZAPPOLO_PAGE_DIR}/${f}
                      DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/shell/${f})
   list(APPEND page_outputs ${ZAPPOLO_PAGE_DIR}/${f})
+endforeach()
+foreach(size 192 512)
+  set(icon ${CMAKE_SOURCE_DIR}/packaging/icons/${size}x${size}/zappolo.png)
+  add_custom_command(OUTPUT ${ZAPPOLO_PAGE_DIR}/icons/zappolo-${size}.png
+                     COMMAND ${CMAKE_COMMAND} -E copy ${icon} ${ZAPPOLO_PAGE_DIR}/icons/zappolo-${size}.png
+                     DEPENDS ${icon})
+  list(APPEND page_outputs ${ZAPPOLO_PAGE_DIR}/icons/zappolo-${size}.png)
 endforeach()
 
 # The fonts, cut down to the characters the game can show, with their
@@ -37,4 +46,14 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fonts.stamp
                            ${ZAPPOLO_PAGE_DIR}/fonts
                    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/fonts.stamp
                    DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/fonts.py ${shown_texts})
-add_custom_target(zappolo-page ALL DEPENDS ${page_outputs} ${CMAKE_BINARY_DIR}/fonts.stamp zappolo-web)
+
+# Once every file is there: index.html with the fonts' preloads, the service
+# worker with the page's list and version, and the compressed twins.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sealed.stamp
+                   COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/frontends/web/seal_page.py
+                           ${CMAKE_SOURCE_DIR}/frontends/web/shell ${ZAPPOLO_PAGE_DIR}
+                   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/sealed.stamp
+                   DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/seal_page.py ${CMAKE_SOURCE_DIR}/frontends/web/shell/index.html
+                           ${CMAKE_SOURCE_DIR}/frontends/web/shell/sw.js ${page_outputs} ${CMAKE_BINARY_DIR}/fonts.stamp
+                           zappolo-web)
+add_custom_target(zappolo-page ALL DEPENDS ${CMAKE_BINARY_DIR}/sealed.stamp)

@@ -1,7 +1,8 @@
-// The page around the game: loads the fonts, starts the WebAssembly game
-// and keeps the framed box (caption, scale, close, help, full screen, the
-// game pads' switch). The game itself lives in zappolo.wasm; this is only
-// its window frame.
+// The page around the game: loads the game and its fonts side by side,
+// starts the WebAssembly game and keeps the framed box (caption, scale,
+// close, help, full screen, the game pads' switch), the page's own keys and
+// the tab's title. The game itself lives in zappolo.wasm; this is only its
+// window frame.
 "use strict";
 
 (() => {
@@ -16,11 +17,34 @@
   let frontEnd = 0;    // its front end, passed back to every call
   let largest = { width: 1, height: 1 };  // every screen's client area fits this at scale 1
   let pads = 0;        // the game's pads, which the Pad button turns on and off
+  let screen = null;   // what the page knows of the screen on view (kScreens)
+  let ended = false;
+
+  // The game's name and the screen on view make the tab's title; leaving
+  // the story or a stage loses the game, so the page asks first there.
+  const kGameName = "ZAPPOLO!!";
+  const kScreens = {
+    Form4: { title: "タイトル / Title", inPlay: false },
+    Form1: { title: "ストーリー / Story", inPlay: true },
+    Form2: { title: "ステージ / Stage", inPlay: true },
+    Form3: { title: "結果 / Result", inPlay: false },
+  };
+  const setTitle = (what) => { document.title = `${kGameName} – ${what}`; };
 
   // ?scale=N in the address fixes the scale (1 to 16), as ZAPPOLO_SCALE does
   // on the desktop.
   const asked = Number(new URLSearchParams(location.search).get("scale"));
   const fixedScale = Number.isInteger(asked) && asked >= 1 && asked <= 16 ? asked : 0;
+
+  // The room the touch controls take beside the game (landscape) or under
+  // it (portrait), with the grid's gaps.
+  function touchRoom() {
+    if (!window.zappoloTouch?.shown()) return { width: 0, height: 0 };
+    const walk = $("touch-walk"), act = $("touch-act"), gap = 12;
+    if (matchMedia("(orientation: portrait)").matches)
+      return { width: 0, height: Math.max(walk.offsetHeight, act.offsetHeight) + gap };
+    return { width: walk.offsetWidth + act.offsetWidth + 2 * gap, height: 0 };
+  }
 
   // The largest integer scale at which the biggest screen and its frame fit
   // the viewport, counted in device pixels so the canvas stays crisp.
@@ -31,15 +55,25 @@
     // buttons, not the canvas, set the box's width.
     const frameW = box.offsetWidth - box.clientWidth || 6;
     const frameH = box.offsetHeight - canvas.offsetHeight || 30;
-    const roomW = (window.innerWidth - frameW - 8) * ratio;
-    const roomH = (window.innerHeight - frameH - 8) * ratio;
+    const touch = touchRoom();
+    const roomW = (window.innerWidth - frameW - touch.width - 8) * ratio;
+    const roomH = (window.innerHeight - frameH - touch.height - 8) * ratio;
     return Math.max(1, Math.floor(Math.min(roomW / largest.width, roomH / largest.height)));
   }
 
+  // One canvas pixel to one device pixel: the canvas's CSS size is its own
+  // over the device pixel ratio, and the frame is nudged by less than a
+  // pixel so that the canvas starts on a whole device pixel. Anywhere else
+  // the browser would resample it, however crisply.
   function sizeCanvas() {
     const ratio = window.devicePixelRatio || 1;
     canvas.style.width = `${canvas.width / ratio}px`;
     canvas.style.height = `${canvas.height / ratio}px`;
+    box.style.left = box.style.top = "0px";
+    const r = canvas.getBoundingClientRect();
+    const nudge = (at) => (Math.round(at * ratio) - at * ratio) / ratio;
+    box.style.left = `${nudge(r.left + window.scrollX)}px`;
+    box.style.top = `${nudge(r.top + window.scrollY)}px`;
   }
 
   function rescale() {
@@ -66,7 +100,7 @@
   function showPads(on) {
     const button = $("pad-button");
     button.setAttribute("aria-pressed", String(on));
-    button.title = on ? "ゲームパッド: オン / Game pads: on" : "ゲームパッド: オフ / Game pads: off";
+    button.title = on ? "ゲームパッド: オン (F2) / Game pads: on (F2)" : "ゲームパッド: オフ (F2) / Game pads: off (F2)";
   }
   function setPads(on) {
     showPads(on);
@@ -75,6 +109,9 @@
     } catch {}
     if (pads) game._zp_listen_pads(pads, on ? 1 : 0);
   }
+  const togglePads = () => setPads($("pad-button").getAttribute("aria-pressed") !== "true");
+  const openHelp = () => frontEnd && game._zp_open_help(frontEnd);
+  const closeGame = () => frontEnd && game._zp_close(frontEnd);
 
   // What the front end calls (frontends/web/page.cpp).
   const page = {
@@ -85,9 +122,10 @@
       box.hidden = false;
       return fittingScale();
     },
-    showScreen(caption, width, height) {
+    showScreen(name, caption, width, height) {
+      screen = kScreens[name] ?? { title: caption, inPlay: false };
       $("caption").textContent = caption;
-      document.title = caption || "ZAPPOLO!!";
+      setTitle(screen.title);
       canvas.width = width;
       canvas.height = height;
       sizeCanvas();
@@ -108,44 +146,86 @@
       showPads(on);
       return on;
     },
+    padUsed() {
+      window.zappoloTouch?.hide();
+    },
     openHelp() {
       if (!$("help").open) $("help").showModal();
     },
+    // The keyboard is the page's again (the front end has let it go).
     ended() {
+      ended = true;
       if (document.fullscreenElement) document.exitFullscreen();
       box.hidden = true;
+      $("touch").hidden = true;
       $("ended").hidden = false;
+      setTitle("終わり / Ended");
+      $("again-button").focus();
     },
   };
 
-  // Full screen belongs to the page: F11 and Alt+Enter never reach the game.
+  // --- The page's own keys ------------------------------------------------------
+  // Each title-bar button has a key the game never sees: F1 (the game's own
+  // help key), F2, F11 or Alt+Enter, F4.
+  const kPageKeys = { F2: togglePads, F4: closeGame, F11: toggleFullScreen };
+  const pageButton = (e) => e instanceof HTMLButtonElement && e.closest("#desk");
   window.addEventListener("keydown", (e) => {
-    if (e.code === "F11" || (e.altKey && (e.code === "Enter" || e.code === "NumpadEnter"))) {
+    if (ended || $("help").open) return;  // the help dialog's keys are its own
+    const own = kPageKeys[e.code] ?? (e.altKey && (e.code === "Enter" || e.code === "NumpadEnter") ? toggleFullScreen : null);
+    if (own) {
       e.preventDefault();
       e.stopImmediatePropagation();
-      toggleFullScreen();
+      if (!e.repeat) own();
+      return;
     }
+    // A title-bar button that holds the keyboard's focus takes Space and
+    // Enter; Escape hands the keys back to the game.
+    if (pageButton(document.activeElement) && ["Enter", "NumpadEnter", "Space", "Escape", "Tab"].includes(e.code)) {
+      e.stopImmediatePropagation();
+      if (e.code === "Escape") {
+        e.preventDefault();
+        canvas.focus();
+      }
+      return;
+    }
+    // Tab moves the game's own focus where one of its buttons holds it;
+    // Shift+Tab, and Tab anywhere else, moves the page's, to the title bar.
+    if (e.code === "Tab" && (e.shiftKey || !frontEnd || !game._zp_focus_on_button(frontEnd))) e.stopImmediatePropagation();
   }, true);
+  // A click on a title-bar button leaves the keys with the game; Enter or
+  // Space on it (a click without a pointer) keeps the focus where it is.
+  for (const button of document.querySelectorAll("#caption-bar button"))
+    button.addEventListener("click", (e) => e.detail !== 0 && button.blur());
+
+  // Leaving the story or a stage loses the game: the browser asks first.
+  window.addEventListener("beforeunload", (e) => {
+    if (ended || !screen?.inPlay) return;
+    e.preventDefault();
+    e.returnValue = "";
+  });
+
   // The game waits while the help is open, as on the desktop.
   $("help").addEventListener("close", () => frontEnd && game._zp_help_closed(frontEnd));
   // Keys typed in the help dialog are the dialog's.
   $("help").addEventListener("keydown", (e) => e.stopPropagation());
   window.addEventListener("resize", rescale);
   document.addEventListener("fullscreenchange", rescale);
+  document.addEventListener("zappolo-layout", rescale);
   canvas.addEventListener("contextmenu", (e) => e.preventDefault());
   // A drag that leaves the canvas still belongs to it, as on the desktop.
   canvas.addEventListener("pointerdown", (e) => canvas.setPointerCapture(e.pointerId));
   $("fullscreen-button").addEventListener("click", toggleFullScreen);
   // The ? button opens the help as F1 does.
-  $("help-button").addEventListener("click", () => frontEnd && game._zp_open_help(frontEnd));
+  $("help-button").addEventListener("click", openHelp);
   // A page cannot close itself: ending the game leaves the line and Play again.
-  $("close-button").addEventListener("click", () => frontEnd && game._zp_close(frontEnd));
-  $("pad-button").addEventListener("click", () => setPads($("pad-button").getAttribute("aria-pressed") !== "true"));
+  $("close-button").addEventListener("click", closeGame);
+  $("pad-button").addEventListener("click", togglePads);
   $("again-button").addEventListener("click", () => location.reload());
 
   // For the page's tests and for anyone curious: the runner's state line.
   window.zappolo = {
     firstFrameMs: null,
+    midGame: () => !ended && Boolean(screen?.inPlay),
     state: () => JSON.parse(game.UTF8ToString(game._zp_state(frontEnd))),
     scale: () => game._zp_scale(frontEnd),
     // A recording's text replayed headless in the module, beside the game.
@@ -162,34 +242,81 @@
     },
   };
 
+  // --- Loading ---------------------------------------------------------------------
   // Every file the page fetches goes through need(), so that one that does
-  // not come is named in one line instead of "Loading…" staying for ever.
+  // not come is named in one line instead of "Loading…" staying for ever;
+  // each that comes moves the progress line on.
   class Missing extends Error {}
-  const need = (file, promise) => promise.catch((e) => {
-    console.error(e);
-    throw new Missing(file);
-  });
-  const fetchJson = (file) =>
-    need(file, fetch(file).then((r) => (r.ok ? r.json() : Promise.reject(new Error(`${file}: HTTP ${r.status}`)))));
+  class CannotRun extends Error {}
+  let parts = 0, arrived = 0, broken = false;
+  const progress = () => {
+    if (!broken) $("loading").textContent = `読み込み中… ${arrived} / ${parts} / Loading… ${arrived} of ${parts}`;
+  };
+  const need = (file, promise) => {
+    parts += 1;
+    progress();
+    return promise.then((value) => {
+      arrived += 1;
+      progress();
+      return value;
+    }, (e) => {
+      console.error(e);
+      throw new Missing(file);
+    });
+  };
+  const fetched = (file) => fetch(file).then((r) => (r.ok ? r : Promise.reject(new Error(`${file}: HTTP ${r.status}`))));
 
   async function loadFonts() {
-    const listing = await fetchJson("fonts/fonts.json");
+    const listing = await need("fonts/fonts.json", fetched("fonts/fonts.json").then((r) => r.json()));
     await Promise.all(listing.map(async ({ family, file }) => {
       const face = new FontFace(family, `url(fonts/${file})`);
       document.fonts.add(await need(`fonts/${file}`, face.load()));
     }));
   }
 
-  function startGame() {
+  // The wasm compiles while it arrives and while the fonts load (the link
+  // in the page asked for it first); the game starts once both are there.
+  function startGame(fonts) {
     if (typeof createZappolo !== "function") throw new Missing("zappolo.js");
+    const compiled = need("zappolo.wasm", fetched("zappolo.wasm"));
     // The module's own object: its exports land on it before main runs.
-    game = { page, zpTextContext: new OffscreenCanvas(1, 1).getContext("2d", { willReadFrequently: true }) };
-    return need("zappolo.wasm", createZappolo(game));
+    game = {
+      page,
+      zpTextContext: new OffscreenCanvas(1, 1).getContext("2d", { willReadFrequently: true }),
+      instantiateWasm(imports, receive) {
+        Promise.all([compiled.then((r) => WebAssembly.instantiateStreaming(r, imports)), fonts])
+          .then(([{ instance, module }]) => receive(instance, module), failed);
+        return {};
+      },
+    };
+    return createZappolo(game);
   }
 
-  loadFonts().then(startGame).catch((e) => {
-    const file = e instanceof Missing ? e.message : String(e);
+  function failed(e) {
+    const line = e instanceof CannotRun ? e.message
+      : `${e instanceof Missing ? e.message : String(e)} を読み込めませんでした。 / Could not load ${e instanceof Missing ? e.message : String(e)}.`;
     box.hidden = true;
-    $("loading").textContent = `${file} を読み込めませんでした。 / Could not load ${file}.`;
-  });
+    $("loading").textContent = line;
+    broken = true;
+  }
+
+  // Pages that cannot run at all say why, in place of a file's name.
+  function canRun() {
+    if (location.protocol === "file:")
+      throw new CannotRun("ファイルから直接開いたページは、ブラウザーの決まりで部品を読み込めません。" +
+                          "make serve などのサーバーから開いてください。 / Opened from a file, the page may not load " +
+                          "its parts (the browser's rule for file://): open it from a server, such as make serve.");
+    if (typeof WebAssembly !== "object")
+      throw new CannotRun("このブラウザーでは WebAssembly が使えません（切ってあるか、古すぎます）。 / This browser " +
+                          "cannot run WebAssembly (it is turned off, or the browser is too old).");
+  }
+
+  try {
+    canRun();
+    const fonts = loadFonts();
+    fonts.catch(failed);
+    startGame(fonts).catch(failed);
+  } catch (e) {
+    failed(e);
+  }
 })();
