@@ -71,20 +71,22 @@ package: deps
 
 # The game in a page: WebAssembly from Debian's emscripten (whose tools want
 # Debian's Node.js modules on NODE_PATH), put together in $(WEB) beside its
-# CMake tree, and zipped for a game site as dist/zappolo-web.zip.
+# CMake tree, and zipped for a game site as dist/zappolo-web.zip (with the
+# compressed twins, *.gz and *.br, for a host that sends them as they are).
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
-PAGE_FILES = index.html page.js page.css zappolo.js zappolo.wasm fonts
+PAGE_FILES = index.html page.js page.css touch.js offline.js sw.js manifest.webmanifest icons zappolo.js zappolo.wasm fonts
 web: deps
 	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB)/cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DZAPPOLO_PAGE_DIR=$(abspath $(WEB)) >/dev/null
 	@$(EMSCRIPTEN_ENV) cmake --build $(WEB)/cmake
 	@mkdir -p dist && rm -f dist/zappolo-web.zip
-	@cd $(WEB) && cmake -E tar cf $(abspath dist/zappolo-web.zip) --format=zip $(PAGE_FILES)
+	@cd $(WEB) && cmake -E tar cf $(abspath dist/zappolo-web.zip) --format=zip $(PAGE_FILES) *.gz *.br
 
-# Serves the page on this machine only; the address is printed.
+# Serves the page on this machine only, compressed as a host should serve
+# it; the address is printed.
 PORT ?= 8000
 serve: web
-	@python3 -u -m http.server --bind 127.0.0.1 --directory $(WEB) $(PORT)
+	@python3 -u platform/web/serve.py $(WEB) $(PORT)
 
 # Every test in the normal build (the page's too) but the cross-built ones,
 # then all but the real-window, package and page ones again under

@@ -3,7 +3,8 @@
 //
 //   node page_test.mjs chromium|firefox PAGE_DIR ZAPPOLO_SIM
 //
-// Proves: the bundle is whole and within its size budget; the first frame
+// Proves: the bundle is whole and within its size budget, and each of its
+// compressed twins holds its file's bytes; the first frame
 // comes in time; the canvas is the runner's size at the page's scale, and
 // the story's first frame equals `zappolo-sim shot` at that scale pixel for
 // pixel outside the text controls (one renderer, so those pixels must be
@@ -12,9 +13,14 @@
 // for the next visit, and the focused button does not take the game's keys;
 // Space shows the story, a click on Skip reaches the
 // stage after the blinds, walking right moves the man; a hidden page stops
-// the game and resumes it exactly; the close button ends the game; on a
+// the game and resumes it exactly; the tab is titled with the screen, the
+// canvas labelled and every button named in words; on the stage Tab walks
+// the title bar's buttons with the focus on view, Enter presses one, Escape
+// goes back to the game, F2 switches pads; F4 ends the game, the focus
+// goes to "Play again", Tab reaches it and Enter on it starts again; on a
 // HiDPI screen the canvas keeps a pixel per device pixel and clicks land
-// (with storage refused, the Pad button still works);
+// (with storage refused, the Pad button still works) and a click on ×
+// ends the game;
 // every recording in tests/recordings replayed in the page ends in the same
 // state as zappolo-sim --replay of the same file; where the browser can
 // plug in a game pad (Firefox), a pad does nothing while pads are off, and
@@ -27,18 +33,11 @@ import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
 import { browsers } from "./browsers.mjs";
-import { serve } from "./serve.mjs";
+import { check, element, failed, kTwipsPerPixel, onPage, poll, serve, setHidden, sleep, started, waitState } from "./harness.mjs";
 
 const [browserName, pageDir, sim] = process.argv.slice(2);
 const kBudgetBytes = 1.5 * 1024 * 1024;  // the whole page, compressed
 const kFirstFrameMs = 1000;
-const kTwipsPerPixel = 15;
-
-let failures = 0;
-function check(ok, what) {
-  console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
-  if (!ok) failures += 1;
-}
 
 // --- The bundle ---------------------------------------------------------------
 function pageFiles(dir, rel = "") {
@@ -48,17 +47,31 @@ function pageFiles(dir, rel = "") {
     return e.isDirectory() ? pageFiles(dir, name) : [name];
   });
 }
-const files = pageFiles(pageDir);
-for (const f of ["index.html", "page.js", "page.css", "zappolo.js", "zappolo.wasm", "fonts/fonts.json"])
+const everything = pageFiles(pageDir);
+const twin = (f) => /\.(gz|br)$/.test(f);
+const files = everything.filter((f) => !twin(f));
+for (const f of ["index.html", "page.js", "page.css", "touch.js", "offline.js", "sw.js", "manifest.webmanifest",
+                 "icons/zappolo-192.png", "icons/zappolo-512.png", "zappolo.js", "zappolo.wasm", "fonts/fonts.json"])
   check(files.includes(f), `bundle holds ${f}`);
+// Every twin holds its file's very bytes; each file that compresses has both.
+const unpack = { gz: zlib.gunzipSync, br: zlib.brotliDecompressSync };
+const wrongTwins = everything.filter(twin).filter((t) => {
+  const original = t.replace(/\.(gz|br)$/, "");
+  return !files.includes(original) ||
+         !unpack[t.slice(-2)](fs.readFileSync(path.join(pageDir, t))).equals(fs.readFileSync(path.join(pageDir, original)));
+});
+const compressible = ["index.html", "page.js", "zappolo.js", "zappolo.wasm", "fonts/fonts.json"];
+check(wrongTwins.length === 0 && compressible.every((f) => everything.includes(`${f}.gz`) && everything.includes(`${f}.br`)),
+      `every file that compresses has gzip and brotli twins holding its bytes (wrong: ${wrongTwins.join(" ") || "none"})`);
 const fontListing = JSON.parse(fs.readFileSync(path.join(pageDir, "fonts/fonts.json"), "utf8"));
 for (const { file } of fontListing) check(files.includes(`fonts/${file}`), `bundle holds fonts/${file}`);
 check(files.filter((f) => f.endsWith(".LICENSE.txt")).length >= 3, "the fonts' licences lie beside them");
 const compressed = files.reduce((n, f) => n + zlib.gzipSync(fs.readFileSync(path.join(pageDir, f)), { level: 9 }).length, 0);
-console.log(`bundle: ${files.length} files, ${compressed} bytes gzipped`);
+const sent = files.reduce((n, f) => n + fs.statSync(path.join(pageDir, everything.includes(`${f}.br`) ? `${f}.br` : f)).size, 0);
+console.log(`bundle: ${files.length} files, ${compressed} bytes gzipped, ${sent} bytes as make serve sends them (brotli)`);
 check(compressed < kBudgetBytes, `the page is under 1.5 MB compressed (${(compressed / 1048576).toFixed(2)} MB)`);
 
-// --- A local server on a free port ----------------------------------------------
+// --- The page's own server on a free port ---------------------------------------
 const server = await serve(pageDir);
 const url = server.url;
 
@@ -93,46 +106,9 @@ const browser = await browsers[browserName]();
 console.log(`browser: ${browserName} ${browser.version}`);
 const page = await browser.openPage({ width: 1280, height: 900, init: [watchPads] });
 page.on("pageerror", (e) => check(false, `no error in the page: ${e.message}`));
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-// What the tests read of an element, asked of the page itself so that both
-// drivers answer alike.
-const element = (page, selector) => page.evaluate((selector) => {
-  const e = document.querySelector(selector);
-  const r = e.getBoundingClientRect();
-  return { x: r.x, y: r.y, text: e.textContent,
-           visible: e.getClientRects().length > 0 && getComputedStyle(e).visibility !== "hidden" };
-}, selector);
-// Polls the page until pred(answer) holds or ms have passed; the last answer.
-async function poll(page, ask, pred, ms) {
-  const until = Date.now() + ms;
-  for (;;) {
-    const answer = await page.evaluate(ask).catch(() => null);
-    if (pred(answer) || Date.now() > until) return answer;
-    await sleep(50);
-  }
-}
-const started = (page, ms = 10000) => poll(page, () => window.zappolo?.firstFrameMs ?? null, (t) => t !== null, ms);
 const state = () => page.evaluate(() => window.zappolo.state());
-async function waitFor(what, pred, ms = 20000) {
-  const s = await poll(page, () => window.zappolo.state(), pred, ms);
-  if (!pred(s)) check(false, `${what} (last state: ${JSON.stringify(s).slice(0, 400)})`);
-  return s;
-}
-// Where a control of the screen on view lies on the page, in CSS pixels.
-async function onPage(control) {
-  const box = await element(page, "#screen");
-  const scale = await page.evaluate(() => window.zappolo.scale());
-  const px = (twips) => Math.floor(twips / kTwipsPerPixel) * scale;
-  return { x: box.x + px(control.left) + px(control.width) / 2, y: box.y + px(control.top) + px(control.height) / 2 };
-}
+const waitFor = (what, pred, ms) => waitState(page, what, pred, ms);
 
-// Headless Chromium never hides a tab by itself, so the page is told so as
-// a browser tells it: document.hidden and the visibilitychange event.
-const setHidden = (hidden) => page.evaluate((hidden) => {
-  Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden });
-  Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (hidden ? "hidden" : "visible") });
-  document.dispatchEvent(new Event("visibilitychange"));
-}, hidden);
 
 // Compares the canvas with `zappolo-sim shot` after the given commands, pixel
 // for pixel outside the text controls' boxes (the fonts differ there). With
@@ -205,7 +181,7 @@ try {
   // The title is lettering from edge to edge, so the story shows the shared
   // renderer instead: the backdrop, the actors and the button's frame. The
   // page is hidden first, so no timer moves the story on before the shot.
-  await setHidden(true);
+  await setHidden(page, true);
   // Space held down: the browser's repeats reach the story's focused Skip
   // button, which must not take them.
   await page.keyboard.down(" ");
@@ -220,8 +196,8 @@ try {
         `the story's first frame equals the runner's shot outside its text controls (${story.differing} of ${story.compared} differ)`);
 
   // A click on Skip, then the blinds, then the stage's opening room scroll.
-  const skip = await onPage(s.controls.Command1);
-  await page.mouse.click(skip.x, skip.y);
+  const skip = await onPage(page, s.controls.Command1);
+  await page.mouse.click(skip.cx, skip.cy);
   s = await waitFor("Skip leads to the stage after the blinds", (st) => st.screen === "Form2");
   check(s.screen === "Form2", "a click on Skip reaches the stage after the blinds");
   s = await waitFor("the opening scroll ends", (st) => st.module.Room >= 1 && st.controls.Timer1.enabled);
@@ -245,14 +221,14 @@ try {
     return sum / (d.length / 4);
   });
   const lit = await brightness();
-  await setHidden(true);
+  await setHidden(page, true);
   const dimmed = await brightness();
   check(dimmed < 0.8 * lit, `a hidden page shows the stage dimmed under the paused mark (${lit.toFixed(0)} -> ${dimmed.toFixed(0)})`);
   const away = await state();
   await sleep(1200);
   const stillAway = await state();
   check(JSON.stringify(stillAway) === JSON.stringify(away), "nothing moves, not even the clock, while the page is hidden");
-  await setHidden(false);
+  await setHidden(page, false);
   const back = await state();
   check(back.clock - away.clock < 100, `the clock goes on from where it stopped (${away.clock} -> ${back.clock})`);
   s = await waitFor("the stage plays on after the page is shown", (st) => st.module.LastTick > away.module.LastTick, 3000);
@@ -288,11 +264,70 @@ try {
           `${name} replayed in the page ends as zappolo-sim --replay does (${inPage.status}, ${simStatus})`);
   }
 
-  // The close button ends the game as closing the window does.
-  await page.click("#close-button");
-  s = await waitFor("the close button ends the game", (st) => st.ended);
-  check(s.ended && (await element(page, "#ended")).visible, "the close button ends the game and the page says so");
+  // Names: the tab says the game and the screen, the canvas is labelled,
+  // every button of the page is named in words.
+  check(await page.evaluate(() => document.title) === "ZAPPOLO!! – ステージ / Stage", "the tab's title names the game and the stage");
+  const names = await page.evaluate(() => ({
+    canvas: document.getElementById("screen").getAttribute("aria-label"),
+    unnamed: [...document.querySelectorAll("button")]
+      .filter((b) => !/\p{L}{2,}/u.test(b.getAttribute("aria-label") ?? b.textContent)).map((b) => b.outerHTML),
+  }));
+  check(/ZAPPOLO/.test(names.canvas ?? ""), `the canvas is labelled (${names.canvas})`);
+  check(names.unnamed.length === 0, `every button is named in words (${names.unnamed.join(" ") || "all"})`);
+
+  // The keyboard alone: on the stage, Tab leaves the game for the title
+  // bar's buttons, each with its focus on view; Enter presses the one with
+  // the focus, Escape gives the keys back to the game. Each button has its key.
+  const focus = () => page.evaluate(() => {
+    const e = document.activeElement;
+    return { id: e?.id ?? "", ring: e ? getComputedStyle(e).outlineStyle : "none" };
+  });
+  await page.evaluate(() => document.activeElement?.blur());
+  await page.keyboard.press("Tab");
+  let at = await focus();
+  check(at.id === "pad-button" && at.ring !== "none", `Tab on the stage reaches the Pad button, its focus on view (${JSON.stringify(at)})`);
+  await page.keyboard.press("Enter");
+  check((await padsOf(page)).on === "true", "Enter on the focused Pad button turns pads on");
+  const order = [];
+  for (let i = 0; i < 3; ++i) {
+    await page.keyboard.press("Tab");
+    order.push((await focus()).id);
+  }
+  check(order.join(" ") === "help-button fullscreen-button close-button", `Tab goes on to ?, □ and × (${order.join(" ")})`);
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("Tab");
+  await page.keyboard.up("Shift");
+  check((await focus()).id === "fullscreen-button", "Shift+Tab goes back");
+  await page.keyboard.press("Escape");
+  check((await focus()).id === "screen", "Escape hands the keys back to the game's canvas");
+  const walking = await state();
+  await page.keyboard.press("F2");
+  s = await state();
+  check((await padsOf(page)).on === "false" && s.vars.DirKey === walking.vars.DirKey,
+        "F2 turns pads off, and the game never sees it");
+  await page.keyboard.press("F2");
+  await page.keyboard.press("F2");
+  check((await padsOf(page)).on === "false", "F2 again turns them on, and again off");
+
+  // F4, as the × button, ends the game as closing the window does; the
+  // keyboard is the page's again, its focus on "Play again".
+  await page.keyboard.press("F4");
+  s = await waitFor("F4 ends the game", (st) => st.ended);
+  check(s.ended && (await element(page, "#ended")).visible, "F4 ends the game and the page says so");
   check((await element(page, "#again-button")).visible, "the page offers to play again");
+  at = await focus();
+  check(at.id === "again-button" && at.ring !== "none", `the focus is on Play again, on view (${JSON.stringify(at)})`);
+  check(await page.evaluate(() => document.title) === "ZAPPOLO!! – 終わり / Ended", "the tab's title says the game has ended");
+  // A click on the line above sets where Tab starts from, as a player would.
+  const line = await element(page, "#ended p");
+  await page.mouse.click(line.x + 4, line.y + line.height / 2);
+  check((await focus()).id !== "again-button", "a click beside it takes the focus off Play again");
+  await page.keyboard.press("Tab");
+  check((await focus()).id === "again-button", "Tab from the ended page reaches Play again");
+  await page.keyboard.press("Enter");
+  s = await poll(page, () => (window.zappolo?.firstFrameMs ? window.zappolo.state() : null), (st) => st?.ended === false, 10000);
+  check(s?.screen === "Form4" && await page.evaluate(() => document.title) === "ZAPPOLO!! – タイトル / Title",
+        "Enter on Play again starts the game again on its title screen");
 
   // A HiDPI screen: one canvas pixel to a device pixel, so the scale counts
   // device pixels, and a click still lands on the button under it.
@@ -316,6 +351,10 @@ try {
   check(picked.screen === "Form1" && picked.module.EnemyTop === 8, "at that ratio a click on the hard button starts the hard story");
   await hidpi.click("#pad-button");
   check((await padsOf(hidpi)).on === "true", "with storage refused the Pad button still turns pads on");
+  // A click on × ends the game as closing the window does.
+  await hidpi.click("#close-button");
+  const closed = await poll(hidpi, () => window.zappolo.state(), (st) => st.ended, 5000);
+  check(closed.ended && (await element(hidpi, "#ended")).visible, "the close button ends the game and the page says so");
 
   // A game pad, where the browser can plug one in: the page reads it
   // through navigator.getGamepads() as it would a real pad, with the
@@ -423,4 +462,4 @@ try {
   await browser.close();
   server.stop();
 }
-process.exit(failures ? 1 : 0);
+process.exit(failed() ? 1 : 0);
