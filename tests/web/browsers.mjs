@@ -3,7 +3,9 @@
 // ESR by puppeteer-core over WebDriver BiDi (playwright cannot drive a stock
 // Firefox). Each opens pages that answer the same calls the tests make:
 // goto, evaluate with one argument, keyboard.down/up/press, mouse.click,
-// click(selector) and on("pageerror"); openPage's `init` functions run in
+// click(selector), screenshot() (in device pixels) and on("pageerror");
+// openPage's `touch` makes a touch screen (a phone's or a tablet's, with
+// its pointer coarse); its `init` functions run in
 // every document of the page before its own scripts. Firefox can also plug in a game pad
 // (virtualPads): a device added to its own gamepad service through the
 // service's test interface, which it opens only to a browser run for
@@ -26,8 +28,9 @@ async function chromium() {
   });
   return {
     version: browser.version(),
-    async openPage({ width, height, ratio = 1, init = [] }) {
-      const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: ratio });
+    async openPage({ width, height, ratio = 1, touch = false, init = [] }) {
+      const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: ratio,
+                                                 hasTouch: touch, isMobile: touch });
       const page = await context.newPage();
       for (const f of init) await page.addInitScript(f);
       return page;
@@ -57,9 +60,9 @@ async function firefox() {
   return {
     version: await browser.version(),
     virtualPads: true,
-    async openPage({ width, height, ratio = 1, init = [] }) {
+    async openPage({ width, height, ratio = 1, touch = false, init = [] }) {
       const page = await browser.newPage();
-      await page.setViewport({ width, height, deviceScaleFactor: ratio });
+      await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: touch });
       for (const f of init) await page.evaluateOnNewDocument(f);
       return page;
     },

@@ -71,7 +71,6 @@ window.zappoloTouch = (() => {
   canvas.addEventListener("pointerdown", (e) => {
     if (e.pointerType !== "touch") return;
     e.preventDefault();  // this file speaks for the finger: no compatibility mouse events
-    setShown(true);
     const finger = { x: e.clientX, y: e.clientY, dragging: false, pressed: false };
     finger.timer = setTimeout(() => {
       finger.pressed = true;
@@ -98,12 +97,19 @@ window.zappoloTouch = (() => {
     fingers.delete(e.pointerId);
     if (tap && !finger.dragging && !finger.pressed) click(finger.x, finger.y, 0);
   };
-  canvas.addEventListener("pointerup", (e) => lift(e, true));
+  canvas.addEventListener("pointerup", (e) => {
+    lift(e, true);
+    backAfterTouch(e);
+  });
   canvas.addEventListener("pointercancel", (e) => lift(e, false));
 
-  // A touch anywhere shows the controls again; a key of the keyboard (not
-  // one of ours) hides them.
-  window.addEventListener("pointerdown", (e) => e.pointerType === "touch" && setShown(true), true);
+  // A touch shows the controls again, once it has done what it does (the
+  // game moves aside for them, and would move from under the finger); a key
+  // of the keyboard (not one of ours) hides them.
+  function backAfterTouch(e) {
+    if (e.pointerType === "touch" && !document.getElementById("window").hidden) setShown(true);
+  }
+  window.addEventListener("click", backAfterTouch);
   window.addEventListener("keydown", (e) => e.isTrusted && setShown(false), true);
   if (navigator.maxTouchPoints > 0 || matchMedia("(any-pointer: coarse)").matches) setShown(true);
 

@@ -1,0 +1,192 @@
+// The page on a touch screen alone, in Debian's Chromium with its touch
+// emulation (touches go in as the browser's own touch events, through
+// Chromium's DevTools protocol):
+//
+//   node touch_test.mjs PAGE_DIR
+//
+// Proves: on a phone, upright and on its side, and on a tablet, the touch
+// controls stand beside the game and never over it, each a named page
+// button at least 44 CSS px across whose data-key names its key, and the
+// help says how to play by touch; taps on the canvas press the game's
+// buttons; each control delivers what its key delivers (the stage's
+// requests after it, while paused, are the key's); a drag along the yellow
+// strip steers both ways, a tap on it lunges and a press held there steps
+// into a stall; holding → walks the man right into the next room, 個室 hides
+// him in a free stall, 停止 pauses the stage; a key of the keyboard puts
+// the controls away; a tap on × ends the game.
+import { browsers } from "./browsers.mjs";
+import { check, element, failed, onPage, poll, serve, sleep, started, waitState } from "./harness.mjs";
+
+const [pageDir] = process.argv.slice(2);
+const server = await serve(pageDir);
+const browser = await browsers.chromium();
+console.log(`browser: chromium ${browser.version}`);
+
+const kKeys = ["ArrowLeft", "ArrowRight", "z", "x", "a"];
+const controls = (page) => page.evaluate(() => {
+  const box = (e) => {
+    const r = e.getBoundingClientRect();
+    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
+  };
+  return {
+    game: box(document.getElementById("window")),
+    viewport: { width: innerWidth, height: innerHeight },
+    buttons: [...document.querySelectorAll("#touch button")].map((b) => ({
+      key: b.dataset.key, name: b.getAttribute("aria-label") ?? "", visible: b.getClientRects().length > 0, ...box(b) })),
+  };
+});
+const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+
+try {
+  // --- Beside the game on every shape of screen ------------------------------------
+  for (const [what, size] of [["a phone upright", { width: 390, height: 844, ratio: 3 }],
+                              ["a phone on its side", { width: 844, height: 390, ratio: 3 }],
+                              ["a tablet", { width: 820, height: 1180, ratio: 2 }]]) {
+    const page = await browser.openPage({ ...size, touch: true });
+    await page.goto(server.url);
+    await started(page);
+    const c = await controls(page);
+    const inside = (b) => b.left >= 0 && b.top >= 0 && b.right <= c.viewport.width && b.bottom <= c.viewport.height;
+    check(c.buttons.map((b) => b.key).sort().join(" ") === [...kKeys].sort().join(" ") && c.buttons.every((b) => b.visible),
+          `on ${what} the five touch controls show, one for each of ${kKeys.join(" ")}`);
+    const wrong = c.buttons.filter((b) => b.width < 44 || b.height < 44 || !apart(b, c.game) || !inside(b) ||
+                                          !/\p{L}{2,}/u.test(b.name));
+    check(wrong.length === 0, `on ${what} each is named, at least 44 px, on the screen and beside the game (${JSON.stringify(wrong)})`);
+    await page.context().close();
+  }
+
+  // --- A stage by touch alone -----------------------------------------------------------
+  const page = await browser.openPage({ width: 390, height: 844, ratio: 3, touch: true });
+  page.on("pageerror", (e) => check(false, `no error in the page: ${e.message}`));
+  const cdp = await page.context().newCDPSession(page);
+  const touch = (type, points) =>
+    cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+  const hold = async ([x, y], ms) => {
+    await touch("touchStart", [[x, y]]);
+    await sleep(ms);
+    await touch("touchEnd", []);
+  };
+  const tap = (at) => hold(at, 30);
+  const drag = async ([x0, y], x1) => {
+    await touch("touchStart", [[x0, y]]);
+    for (let i = 1; i <= 8; ++i) await touch("touchMove", [[x0 + ((x1 - x0) * i) / 8, y]]);
+    await touch("touchEnd", []);
+  };
+  const control = async (key) => {
+    const e = await element(page, `#touch button[data-key="${key}"]`);
+    return [e.x + e.width / 2, e.y + e.height / 2];
+  };
+  const state = () => page.evaluate(() => window.zappolo.state());
+  const waitFor = (what, pred, ms) => waitState(page, what, pred, ms);
+  const at = async (name) => {
+    const c = await onPage(page, (await state()).controls[name]);
+    return [c.cx, c.cy];
+  };
+  await page.goto(server.url);
+  await started(page);
+
+  const help = await page.evaluate(() => {
+    document.getElementById("help").showModal();
+    const t = document.getElementById("touch-help");
+    const shown = t.getClientRects().length > 0 ? t.textContent : "";
+    document.getElementById("help").close();
+    return shown;
+  });
+  check(/タッチ/.test(help) && /yellow strip/.test(help), "on a touch screen the help says how to play by touch");
+
+  await tap(await at("Command1(0)"));
+  let s = await waitFor("a tap on the easy button starts the story", (st) => st.screen === "Form1");
+  check(s.screen === "Form1" && s.module.EnemyTop === 4, "a tap on the easy button starts the easy story");
+  await tap(await at("Command1"));
+  s = await waitFor("a tap on Skip reaches the stage", (st) => st.screen === "Form2" && st.module.Room >= 1 && st.controls.Timer1.enabled);
+  check(s.screen === "Form2", "a tap on Skip reaches the stage after the blinds");
+
+  // Paused, the stage keeps the last request of each kind: what each
+  // control left there is what its key leaves (the stage's key table).
+  await tap(await control("a"));
+  s = await waitFor("停止 pauses the stage", (st) => !st.controls.Timer1.enabled, 3000);
+  check(!s.controls.Timer1.enabled, "停止 pauses the stage, as A does");
+  const requests = async () => {
+    const st = await state();
+    return [st.vars.DirKey, st.vars.Action];
+  };
+  for (const [key, want] of [["ArrowRight", [39, 39]], ["z", [90, 1]], ["x", [88, 2]], ["ArrowLeft", [37, 37]]]) {
+    await tap(await control(key));
+    const got = await requests();
+    check(got.join() === want.join(), `the ${key} control leaves what the ${key} key leaves (DirKey, Action ${got.join(", ")})`);
+  }
+  const strip = await onPage(page, s.controls.Label1);
+  const y = strip.cy;
+  await drag([strip.x + strip.width * 0.3, y], strip.x + strip.width * 0.7);
+  check((await requests())[0] === 39, "a drag right along the yellow strip steers right");
+  await drag([strip.x + strip.width * 0.7, y], strip.x + strip.width * 0.3);
+  check((await requests())[0] === 37, "a drag left along it steers left");
+  await tap([strip.cx, y]);
+  let got = await requests();
+  check(got.join() === "37,1", `a tap on the strip lunges and keeps the way (${got.join(", ")})`);
+  await hold([strip.cx, y], 800);
+  got = await requests();
+  check(got.join() === "37,2", `a press held on the strip asks for the stall, as the right button does (${got.join(", ")})`);
+  await tap(await control("a"));
+  s = await waitFor("停止 again resumes the stage", (st) => st.controls.Timer1.enabled, 3000);
+
+  // Into the next room, holding →, with a lunge at each enemy that comes near.
+  const enemyNear = (st) => {
+    const man = st.controls.MY0;
+    return Object.entries(st.controls).some(([name, c]) => name.startsWith("MON(") && c.visible &&
+                                                           c.left - (man.left + man.width) < 500 && c.left + c.width > man.left);
+  };
+  const room = s.module.Room;
+  const until = Date.now() + 60000;
+  while ((s = await state()).module.Room === room && s.screen === "Form2" && Date.now() < until) {
+    if (enemyNear(s)) await tap(await control("z"));
+    else await hold(await control("ArrowRight"), 150);
+  }
+  s = await waitFor("holding → walks into the next room", (st) => st.module.Room > room && st.controls.Timer1.enabled, 20000);
+  check(s.module.Room > room, `holding → walks the man right into the next room (room ${room} -> ${s.module.Room})`);
+
+  // Into a free stall: walk until the man's centre is over one, then 個室.
+  const overFreeStall = (st) => {
+    const man = st.controls.MY0;
+    return st.vars.Door[Math.floor((man.width / 2 + man.left) / 840)] === 0 && st.vars.Act >= 186;
+  };
+  const hidden = (st) => st.vars.Act < 5;
+  const stallBy = Date.now() + 30000;
+  while (!hidden(s = await state()) && Date.now() < stallBy) {
+    if (overFreeStall(s)) {
+      await tap(await control("x"));
+      await poll(page, () => window.zappolo.state(), hidden, 1000);
+    } else {
+      await hold(await control(s.controls.MY0.left > 3000 ? "ArrowLeft" : "ArrowRight"), 200);
+      await tap(await control(s.controls.MY0.left > 3000 ? "ArrowLeft" : "ArrowRight"));
+    }
+  }
+  check(hidden(s), `個室 over a free stall hides the man in it (Act ${s.vars.Act})`);
+
+  // Paused, nothing moves.
+  await tap(await control("a"));
+  s = await waitFor("停止 pauses", (st) => !st.controls.Timer1.enabled, 3000);
+  await sleep(500);
+  const still = await state();
+  check(!still.controls.Timer1.enabled && still.module.LastTick === s.module.LastTick, "停止 holds the stage still");
+
+  // A key of the keyboard: the controls step aside, and the game grows into their room.
+  const before = await page.evaluate(() => window.zappolo.scale());
+  await page.keyboard.press("a");
+  const gone = await poll(page, () => document.getElementById("touch").hidden, (h) => h, 2000);
+  const after = await page.evaluate(() => window.zappolo.scale());
+  check(gone && after >= before, `a key of the keyboard puts the touch controls away (scale ${before} -> ${after})`);
+
+  await tap(await (async () => {
+    const e = await element(page, "#close-button");
+    return [e.x + e.width / 2, e.y + e.height / 2];
+  })());
+  s = await waitFor("a tap on × ends the game", (st) => st.ended, 5000);
+  check(s.ended && (await element(page, "#ended")).visible, "a tap on × ends the game and the page says so");
+} catch (e) {
+  check(false, `the touch test ran to its end: ${e.stack}`);
+} finally {
+  await browser.close();
+  await server.stop();
+}
+process.exit(failed() ? 1 : 0);
