@@ -86,7 +86,7 @@ web: deps
 # it; the address is printed.
 PORT ?= 8000
 serve: web
-	@python3 -u platform/web/serve.py $(WEB) $(PORT)
+	@python3 -u frontends/web/serve.py $(WEB) $(PORT)
 
 # Every test in the normal build (the page's too) but the cross-built ones,
 # then all but the real-window, package and page ones again under

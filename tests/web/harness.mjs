@@ -1,12 +1,12 @@
 // What every page test shares: its checks and their count, the page's own
-// server (platform/web/serve.py, as `make serve` runs it) on a free port,
+// server (frontends/web/serve.py, as `make serve` runs it) on a free port,
 // polling the page, and the state line of the game in it.
 import { spawn } from "node:child_process";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const kServer = path.join(here, "..", "..", "platform", "web", "serve.py");
+const kServer = path.join(here, "..", "..", "frontends", "web", "serve.py");
 
 let failures = 0;
 export function check(ok, what) {

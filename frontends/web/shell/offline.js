@@ -40,8 +40,11 @@
     }
   });
   // Once the page itself has come, so that the worker's downloads never
-  // delay the first frame.
+  // delay the first frame; and every visit asks whether the worker changed
+  // (not every browser asks by itself).
   window.addEventListener("load", () => {
-    navigator.serviceWorker.register("sw.js").catch((e) => console.warn(`no offline play: ${e}`));
+    navigator.serviceWorker.register("sw.js")
+      .then((registration) => registration.update().catch(() => {}))  // offline: the kept version plays
+      .catch((e) => console.warn(`no offline play: ${e}`));
   });
 })();
