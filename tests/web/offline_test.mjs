@@ -102,17 +102,18 @@ try {
   server = await serve(pageDir, server.port);
   await page.keyboard.press("F4");  // the game ended: leaving asks nothing
   await waitState(page, "F4 ends the game", (st) => st.ended, 3000);
-  await page.goto(url);
-  const update = await poll(page, async () => ({
-    notice: document.getElementById("notice").textContent,
-    sw: await navigator.serviceWorker.getRegistration().then((r) => [r?.installing?.state, r?.waiting?.state, r?.active?.state].join()),
-    css: await (await fetch("page.css")).text(),
-  }), (u) => /new version/.test(u?.notice ?? "") && u.css.includes("the next version"), 20000);
+  // The page restarts itself on the new version (the visit may be cut
+  // short by that).
+  await page.goto(url).catch(() => {});
+  const said2 = await poll(page, () => document.getElementById("notice").textContent,
+                           (t) => /new version/.test(t ?? ""), 30000);
+  const update = { notice: said2, css: await page.evaluate(async () => (await fetch("page.css")).text()) };
   check(update?.css.includes("the next version") && /new version/.test(update.notice),
-        `the next visit takes the new build and says so (${JSON.stringify(update)})`);
+        `the next visit takes the new build and says so (${update.notice})`);
   // Mid-game, a reload asks first; refused, the game goes on.
   // (Last: Firefox, once a question has been refused, no longer looks for
   // a new service worker in that tab.)
+  await started(page);
   await page.keyboard.press(" ");
   await waitState(page, "Space starts the story", (st) => st.screen === "Form1", 5000);
   const dialogs = [];

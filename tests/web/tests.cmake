@@ -12,6 +12,9 @@ if(ZAPPOLO_WEB_PAGE)
     add_test(NAME web.offline.${browser} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/offline_test.mjs ${browser}
                                                  ${ZAPPOLO_WEB_PAGE})
     set_tests_properties(web.offline.${browser} PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 300)
+    add_test(NAME web.pixels.${browser} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/pixels_test.mjs ${browser}
+                                                ${ZAPPOLO_WEB_PAGE})
+    set_tests_properties(web.pixels.${browser} PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 300)
   endforeach()
   # Touch emulation through Chromium's DevTools protocol: Chromium alone.
   add_test(NAME web.touch.chromium COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/touch_test.mjs ${ZAPPOLO_WEB_PAGE})

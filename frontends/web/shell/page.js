@@ -18,6 +18,7 @@
   let largest = { width: 1, height: 1 };  // every screen's client area fits this at scale 1
   let pads = 0;        // the game's pads, which the Pad button turns on and off
   let screen = null;   // what the page knows of the screen on view (kScreens)
+  let frame = { width: 1, height: 1 };  // the frame of the screen on view, in device pixels
   let ended = false;
 
   // The game's name and the screen on view make the tab's title; leaving
@@ -61,19 +62,48 @@
     return Math.max(1, Math.floor(Math.min(roomW / largest.width, roomH / largest.height)));
   }
 
-  // One canvas pixel to one device pixel: the canvas's CSS size is its own
-  // over the device pixel ratio, and the frame is nudged by less than a
-  // pixel so that the canvas starts on a whole device pixel. Anywhere else
-  // the browser would resample it, however crisply.
+  // One canvas pixel to one device pixel. A browser resamples a canvas
+  // whose CSS size is not a whole number of CSS pixels, or that does not
+  // start on a whole device pixel, however crisply: so the canvas is the
+  // frame with a sliver of the window's grey to its right and below, up to
+  // the next size that is whole in both (at a device scale of 2, an odd
+  // frame gains one device pixel), and the window is nudged by a pixel or
+  // two so that the canvas starts on a whole pixel of both.
+  function wholeSize(px, ratio) {
+    for (let css = Math.ceil(px / ratio - 1e-6), tries = 0; tries < 64; ++css, ++tries) {
+      const device = Math.round(css * ratio);
+      if (device >= px && Math.abs(css * ratio - device) < 1e-6) return { css, device };
+    }
+    return { css: px / ratio, device: px };  // a ratio with no whole sizes near: as close as it gets
+  }
   function sizeCanvas() {
     const ratio = window.devicePixelRatio || 1;
-    canvas.style.width = `${canvas.width / ratio}px`;
-    canvas.style.height = `${canvas.height / ratio}px`;
+    const w = wholeSize(frame.width, ratio), h = wholeSize(frame.height, ratio);
+    if (canvas.width !== w.device || canvas.height !== h.device) {
+      // Resizing clears the canvas: the frame on view is put back.
+      const kept = canvas.width >= frame.width && canvas.height >= frame.height
+        ? context.getImageData(0, 0, frame.width, frame.height) : null;
+      canvas.width = w.device;
+      canvas.height = h.device;
+      context.fillStyle = "#c0c0c0";
+      context.fillRect(0, 0, w.device, h.device);
+      if (kept) context.putImageData(kept, 0, 0);
+    }
+    canvas.style.width = `${w.css}px`;
+    canvas.style.height = `${h.css}px`;
     box.style.left = box.style.top = "0px";
     const r = canvas.getBoundingClientRect();
-    const nudge = (at) => (Math.round(at * ratio) - at * ratio) / ratio;
-    box.style.left = `${nudge(r.left + window.scrollX)}px`;
-    box.style.top = `${nudge(r.top + window.scrollY)}px`;
+    box.style.left = `${wholePoint(r.left + window.scrollX, ratio) - (r.left + window.scrollX)}px`;
+    box.style.top = `${wholePoint(r.top + window.scrollY, ratio) - (r.top + window.scrollY)}px`;
+  }
+  // The nearest place that is a whole CSS pixel and a whole device pixel
+  // both (Chromium places a canvas's layer on whole CSS pixels).
+  function wholePoint(at, ratio) {
+    for (let step = 0; step < 32; ++step) {
+      const css = Math.round(at) + (step % 2 ? (step + 1) / 2 : -step / 2);
+      if (Math.abs(css * ratio - Math.round(css * ratio)) < 1e-6) return css;
+    }
+    return Math.round(at * ratio) / ratio;
   }
 
   function rescale() {
@@ -126,8 +156,7 @@
       screen = kScreens[name] ?? { title: caption, inPlay: false };
       $("caption").textContent = caption;
       setTitle(screen.title);
-      canvas.width = width;
-      canvas.height = height;
+      frame = { width, height };
       sizeCanvas();
     },
     present(image, x, y, w, h) {
