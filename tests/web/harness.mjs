@@ -1,12 +1,6 @@
 // What every page test shares: its checks and their count, the page's own
-// server (frontends/web/serve.py, as `make serve` runs it) on a free port,
-// polling the page, and the state line of the game in it.
-import { spawn } from "node:child_process";
-import path from "node:path";
-import { fileURLToPath } from "node:url";
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const kServer = path.join(here, "..", "..", "frontends", "web", "serve.py");
+// server (serve.mjs), polling the page, and the state line of the game in it.
+export { serve } from "./serve.mjs";
 
 let failures = 0;
 export function check(ok, what) {
