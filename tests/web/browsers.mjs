@@ -5,7 +5,8 @@
 // goto, evaluate with one argument, keyboard.down/up/press, mouse.click,
 // click(selector), screenshot() (in device pixels) and on("pageerror");
 // openPage's `touch` makes a touch screen (a phone's or a tablet's, with
-// its pointer coarse); its `init` functions run in
+// its pointer coarse), `scripts: false` a browser with scripts turned off
+// (where scriptsOff says it can); its `init` functions run in
 // every document of the page before its own scripts. Firefox can also plug in a game pad
 // (virtualPads): a device added to its own gamepad service through the
 // service's test interface, which it opens only to a browser run for
@@ -28,9 +29,10 @@ async function chromium() {
   });
   return {
     version: browser.version(),
-    async openPage({ width, height, ratio = 1, touch = false, init = [] }) {
+    scriptsOff: true,
+    async openPage({ width, height, ratio = 1, touch = false, scripts = true, init = [] }) {
       const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: ratio,
-                                                 hasTouch: touch, isMobile: touch });
+                                                 hasTouch: touch, isMobile: touch, javaScriptEnabled: scripts });
       const page = await context.newPage();
       for (const f of init) await page.addInitScript(f);
       return page;

@@ -26,7 +26,8 @@
 // plug in a game pad (Firefox), a pad does nothing while pads are off, and
 // once they are on it moves the focus, presses buttons, walks the man and,
 // held, lunges again, until pads are turned off and on again; a file of the page that does not
-// come is named in one line in place of "Loading…".
+// come is named in one line in place of "Loading…"; opened from the disk,
+// without WebAssembly or with scripts off, the page says why it cannot run.
 import { execFileSync, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
@@ -455,6 +456,24 @@ try {
   } finally {
     brokenServer.stop();
     fs.rmSync(broken, { recursive: true });
+  }
+
+  // Pages that cannot run say why: opened from the disk (the browser's rule
+  // for file://), without WebAssembly, with scripts off.
+  const noWasm = () => { delete window.WebAssembly; };
+  const cases = [["opened from the disk", `file://${path.resolve(pageDir)}/index.html`, {}, /file:\/\//],
+                 ["without WebAssembly", url, { init: [noWasm] }, /cannot run WebAssembly/]];
+  for (const [what, address, options, said] of cases) {
+    const p = await browser.openPage({ width: 800, height: 600, ...options });
+    await p.goto(address);
+    const line = await poll(p, () => document.getElementById("loading").textContent, (t) => said.test(t ?? ""), 5000);
+    check(said.test(line ?? "") && !(await element(p, "#window")).visible, `${what}, the page says why in one line (${line})`);
+  }
+  if (browser.scriptsOff) {
+    const p = await browser.openPage({ width: 800, height: 600, scripts: false });
+    await p.goto(url);
+    const shown = (await p.locator("main p:visible").allTextContents()).map((t) => t.trim());
+    check(shown.length === 1 && /turn scripts on/.test(shown[0]), `with scripts off the page says to turn them on, and nothing else (${shown.join(" | ")})`);
   }
 } catch (e) {
   check(false, `the page test ran to its end: ${e.stack}`);

@@ -8,7 +8,9 @@ if(ZAPPOLO_WEB_PAGE)
   foreach(browser chromium firefox)
     add_test(NAME web.page.${browser} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/page_test.mjs ${browser}
                                               ${ZAPPOLO_WEB_PAGE} $<TARGET_FILE:zappolo-sim>)
-    set_tests_properties(web.page.${browser} PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 300)
+    # Alone, as the two that time the first frame: other browsers beside it
+    # would be timed with it.
+    set_tests_properties(web.page.${browser} PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 300 RUN_SERIAL ON)
     add_test(NAME web.offline.${browser} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/offline_test.mjs ${browser}
                                                  ${ZAPPOLO_WEB_PAGE})
     set_tests_properties(web.offline.${browser} PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 300)
@@ -20,7 +22,8 @@ if(ZAPPOLO_WEB_PAGE)
   # Chromium alone.
   add_test(NAME web.slow_network.chromium COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/slow_network_test.mjs
                                                   ${ZAPPOLO_WEB_PAGE})
-  set_tests_properties(web.slow_network.chromium PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 300)
+  set_tests_properties(web.slow_network.chromium PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 300
+                                                             RUN_SERIAL ON)
   add_test(NAME web.touch.chromium COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/touch_test.mjs ${ZAPPOLO_WEB_PAGE})
   set_tests_properties(web.touch.chromium PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 300)
 endif()

@@ -28,6 +28,7 @@ window.zappoloTouch = (() => {
     window.dispatchEvent(new KeyboardEvent(type, { key, code, repeat, bubbles: true, cancelable: true }));
   }
 
+  const releases = [];  // one per control: lets it go if held
   for (const button of panel.querySelectorAll("button[data-key]")) {
     const key = button.dataset.key;
     let repeat = 0;
@@ -50,6 +51,7 @@ window.zappoloTouch = (() => {
       }, kRepeatDelayMs);
     });
     for (const type of ["pointerup", "pointercancel", "lostpointercapture"]) button.addEventListener(type, release);
+    releases.push(release);
     // A click that no pointer made (Enter on the focused control, a screen
     // reader's activation) presses the key once.
     button.addEventListener("click", (e) => {
@@ -111,6 +113,8 @@ window.zappoloTouch = (() => {
   }
   window.addEventListener("click", backAfterTouch);
   window.addEventListener("keydown", (e) => e.isTrusted && setShown(false), true);
+  // A page put away lets every control go: no repeats while nobody looks.
+  document.addEventListener("visibilitychange", () => document.hidden && releases.forEach((r) => r()));
   if (navigator.maxTouchPoints > 0 || matchMedia("(any-pointer: coarse)").matches) setShown(true);
 
   return {
