@@ -87,27 +87,22 @@ EM_BOOL on_visibility(int, const EmscriptenVisibilityChangeEvent*, void* user) {
   return EM_FALSE;
 }
 
+// Every event the game listens to: to the front end `user` when on, to the
+// browser's own handling again when off.
+void listen(void* user, bool on) {
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user, EM_FALSE, on ? on_key : nullptr);
+  emscripten_set_mousedown_callback(kCanvas, user, EM_FALSE, on ? on_mouse : nullptr);
+  emscripten_set_mouseup_callback(kCanvas, user, EM_FALSE, on ? on_mouse : nullptr);
+  emscripten_set_mousemove_callback(kCanvas, user, EM_FALSE, on ? on_mouse : nullptr);
+  emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user, EM_FALSE, on ? on_focus : nullptr);
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user, EM_FALSE, on ? on_focus : nullptr);
+  emscripten_set_visibilitychange_callback(user, EM_FALSE, on ? on_visibility : nullptr);
+}
+
 }  // namespace
 
-void register_input(PageFrontEnd& fe) {
-  void* user = &fe;
-  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user, EM_FALSE, on_key);
-  emscripten_set_mousedown_callback(kCanvas, user, EM_FALSE, on_mouse);
-  emscripten_set_mouseup_callback(kCanvas, user, EM_FALSE, on_mouse);
-  emscripten_set_mousemove_callback(kCanvas, user, EM_FALSE, on_mouse);
-  emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user, EM_FALSE, on_focus);
-  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user, EM_FALSE, on_focus);
-  emscripten_set_visibilitychange_callback(user, EM_FALSE, on_visibility);
-}
+void register_input(PageFrontEnd& fe) { listen(&fe, true); }
 
-void release_input() {
-  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
-  emscripten_set_mousedown_callback(kCanvas, nullptr, EM_FALSE, nullptr);
-  emscripten_set_mouseup_callback(kCanvas, nullptr, EM_FALSE, nullptr);
-  emscripten_set_mousemove_callback(kCanvas, nullptr, EM_FALSE, nullptr);
-  emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
-  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
-  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
-}
+void release_input() { listen(nullptr, false); }
 
 }  // namespace web
