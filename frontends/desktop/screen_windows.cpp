@@ -57,6 +57,12 @@ void ScreenWindows::paint(bool suspended) {
     if (at.scale != e.placement.scale || at.x != e.placement.x || at.y != e.placement.y)
       e.window->needs_repaint = true;
     e.placement = at;
+    // Straight into the window's surface where it can be. A surface the
+    // window system lost or made anew (sized) no longer holds the frame.
+    const Size client = client_size(*e.screen, at.scale);
+    if (e.window->lend_surface(e.frame, client.w, client.h, at.x, at.y) ||
+        (e.window->needs_repaint && e.frame.borrowed()))
+      e.damage.forget();
     const auto damaged = e.damage.repaint(*e.screen, at.scale, text_, e.frame);
     if (suspended) {
       // Dimmed in place rather than in a copy, which would be a second

@@ -83,6 +83,35 @@ void Window::present(const render::Frame& frame, int x, int y) {
   present(frame, {render::Rect{0, 0, frame.width, frame.height}}, x, y);
 }
 
+namespace {
+// Where the pixel at (x, y) of a surface with the frame's own layout lies;
+// nullptr for a surface of another layout, or one that must be locked.
+uint32_t* frame_pixel(SDL_Surface* surface, int x, int y) {
+  const uint32_t format = surface->format->format;
+  if (SDL_MUSTLOCK(surface) || surface->pitch % 4 != 0 ||
+      (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888))
+    return nullptr;
+  return static_cast<uint32_t*>(surface->pixels) + static_cast<size_t>(y) * (surface->pitch / 4) + x;
+}
+}  // namespace
+
+bool Window::lend_surface(render::Frame& frame, int width, int height, int x, int y) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  uint32_t* at = surface && x >= 0 && y >= 0 && x + width <= surface->w && y + height <= surface->h
+                     ? frame_pixel(surface, x, y)
+                     : nullptr;
+  if (at) {
+    const int stride = surface->pitch / 4;
+    if (frame.borrowed() == at && frame.width == width && frame.height == height && frame.stride() == stride)
+      return false;
+    frame.borrow(at, width, height, stride);
+    return true;
+  }
+  if (!frame.borrowed() && frame.width == width && frame.height == height) return false;
+  frame.resize(width, height);
+  return true;
+}
+
 void Window::present(const render::Frame& frame, const std::vector<render::Rect>& regions, int x, int y) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return;
@@ -103,34 +132,32 @@ void Window::present(const render::Frame& frame, const std::vector<render::Rect>
     }
   }
   std::vector<SDL_Rect> updated;
+  // Drawn straight into the surface: nothing to copy.
+  const bool in_place = frame.borrowed() && frame.borrowed() == frame_pixel(surface, x, y);
   // A frame that does not reach the window leaves needs_repaint set, so the
   // next wake paints it again.
-  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  if (!in_place && SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   bool copied = true;
-  const uint32_t format = surface->format->format;
   for (const render::Rect& region : regions) {
     const render::Rect r = region.intersect(fits);
     if (r.empty()) continue;
-    const uint32_t* from = frame.pixels.data() + static_cast<size_t>(r.y0) * frame.width + r.x0;
     const int to_x = r.x0 + x, to_y = r.y0 + y;
-    uint8_t* to =
-        static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(to_y) * surface->pitch + to_x * 4;
-    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+    if (uint32_t* to = in_place ? nullptr : frame_pixel(surface, to_x, to_y)) {
       // The usual X11 surface has the frame's own layout: rows copy as they are.
-      for (int y = 0; y < r.height(); ++y)
-        std::memcpy(to + static_cast<size_t>(y) * surface->pitch, from + static_cast<size_t>(y) * frame.width,
-                    static_cast<size_t>(r.width()) * 4);
-    } else {
-      copied &= 0 == SDL_ConvertPixels(r.width(), r.height(), SDL_PIXELFORMAT_ARGB8888, from,
-                                       frame.width * static_cast<int>(sizeof(uint32_t)), format,
-                                       static_cast<uint8_t*>(surface->pixels) +
-                                           static_cast<size_t>(r.y0) * surface->pitch +
-                                           r.x0 * surface->format->BytesPerPixel,
-                                       surface->pitch);
+      for (int row = 0; row < r.height(); ++row)
+        std::memcpy(to + static_cast<size_t>(row) * (surface->pitch / 4), frame.row(r.y0 + row) + r.x0,
+                    static_cast<size_t>(r.width()) * sizeof(uint32_t));
+    } else if (!in_place) {
+      copied &= 0 == SDL_ConvertPixels(
+                         r.width(), r.height(), SDL_PIXELFORMAT_ARGB8888, frame.row(r.y0) + r.x0,
+                         frame.stride() * static_cast<int>(sizeof(uint32_t)), surface->format->format,
+                         static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(to_y) * surface->pitch +
+                             to_x * surface->format->BytesPerPixel,
+                         surface->pitch);
     }
-    updated.push_back(SDL_Rect{r.x0, r.y0, r.width(), r.height()});
+    updated.push_back(SDL_Rect{to_x, to_y, r.width(), r.height()});
   }
-  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (!in_place && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (whole)
     copied &= SDL_UpdateWindowSurface(window_) == 0;
   else if (!updated.empty())

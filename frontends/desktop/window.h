@@ -47,11 +47,18 @@ class Window {
   bool follow_window_manager();
   // Brings the window to the front with the keyboard focus.
   void raise();
-  // Copies the frame into the window's surface with its top-left corner at
-  // (x, y), black all round it, and shows it.
+  // Lets `frame`, `width` x `height` pixels, draw straight into the window's
+  // surface with its top-left corner at (x, y), where the surface has the
+  // frame's own pixel layout and room for all of it; elsewhere the frame has
+  // pixels of its own, which present() copies. True when the frame's pixels
+  // are new to it: all of it must be drawn again.
+  bool lend_surface(render::Frame& frame, int width, int height, int x, int y);
+  // Shows the frame in the window's surface with its top-left corner at
+  // (x, y), black all round it.
   void present(const render::Frame& frame, int x = 0, int y = 0);
-  // Copies only these regions of the frame to the window, and tells the
-  // window system only about them.
+  // Shows only these regions of the frame, and tells the window system only
+  // about them. A frame that draws into the surface is there already;
+  // another one is copied.
   void present(const render::Frame& frame, const std::vector<render::Rect>& regions, int x = 0, int y = 0);
 
   // Set when the window system lost what was shown (exposed, restored, ...).

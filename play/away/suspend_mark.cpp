@@ -13,7 +13,9 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu, kPanel = 0xFF000040u;
 
 void draw_suspend_mark(render::Frame& frame, render::TextRasterizer& text, int scale) {
   // Half brightness keeps the stage readable behind the mark.
-  for (uint32_t& p : frame.pixels) p = 0xFF000000u | ((p >> 1) & 0x7F7F7Fu);
+  for (int y = 0; y < frame.height; ++y)
+    for (uint32_t *p = frame.row(y), *end = p + frame.width; p != end; ++p)
+      *p = 0xFF000000u | ((*p >> 1) & 0x7F7F7Fu);
   const forms::Font font{.Name = "", .Size = 9, .Bold = true};
   const int px = kPointsPx * scale;
   const int w = text.line_width(kMark, font, px), h = text.line_height(font, px);
