@@ -48,26 +48,46 @@ DamageTracker::Look DamageTracker::look_of(const forms::ControlRef& ref, bool fo
       ref.ptr);
 }
 
+// Whether the control still looks as recorded, compared in place: a step
+// that changed little copies only what changed.
+bool DamageTracker::still(const Look& look, const forms::ControlRef& ref, bool focused, const Rect& where) {
+  if (look.where != where) return false;
+  return std::visit(
+      [&](const auto* c) {
+        using T = std::remove_cv_t<std::remove_pointer_t<decltype(c)>>;
+        if constexpr (std::is_same_v<T, forms::Timer>) {
+          return std::holds_alternative<std::monostate>(look.what);
+        } else {
+          const T* was = std::get_if<T>(&look.what);
+          return was && *was == *c && look.focused == (std::is_same_v<T, forms::Button> && focused);
+        }
+      },
+      ref.ptr);
+}
+
 std::vector<Rect> DamageTracker::update(forms::Screen& screen, int scale, const Rect& whole) {
-  std::vector<forms::ControlRef> refs;
-  screen.list_controls(refs);
+  refs_.clear();
+  screen.list_controls(refs_);
   const auto focus = screen.focus();
-  std::vector<Look> looks;
-  looks.reserve(refs.size());
-  for (const auto& ref : refs)
-    looks.push_back(look_of(ref, focus && *focus == ref.id, footprint(ref, scale, whole.y1)));
+  const auto focused = [&](const forms::ControlRef& ref) { return focus && *focus == ref.id; };
   const auto& boxes = std::as_const(screen).surface().boxes;
 
   std::vector<Rect> damaged;
-  const bool same = valid_ && screen_ == &screen && scale_ == scale && looks.size() == looks_.size() &&
+  const bool same = valid_ && screen_ == &screen && scale_ == scale && refs_.size() == looks_.size() &&
                     boxes.size() >= boxes_;
   if (!same) {
     damaged.push_back(whole);
+    looks_.clear();
+    looks_.reserve(refs_.size());
+    for (const auto& ref : refs_)
+      looks_.push_back(look_of(ref, focused(ref), footprint(ref, scale, whole.y1)));
   } else {
-    for (size_t i = 0; i < looks.size(); ++i) {
-      if (looks[i] == looks_[i]) continue;
+    for (size_t i = 0; i < refs_.size(); ++i) {
+      const Rect where = footprint(refs_[i], scale, whole.y1);
+      if (still(looks_[i], refs_[i], focused(refs_[i]), where)) continue;
       add(damaged, looks_[i].where, whole);
-      add(damaged, looks[i].where, whole);
+      add(damaged, where, whole);
+      looks_[i] = look_of(refs_[i], focused(refs_[i]), where);
     }
     for (size_t i = boxes_; i < boxes.size(); ++i) add(damaged, box_rect(boxes[i], scale), whole);
     merge(damaged);
@@ -76,7 +96,6 @@ std::vector<Rect> DamageTracker::update(forms::Screen& screen, int scale, const 
   screen_ = &screen;
   scale_ = scale;
   boxes_ = boxes.size();
-  looks_ = std::move(looks);
   return damaged;
 }
 

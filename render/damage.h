@@ -38,12 +38,14 @@ class DamageTracker {
     bool operator==(const Look&) const = default;
   };
   static Look look_of(const forms::ControlRef& ref, bool focused, Rect where);
+  static bool still(const Look& look, const forms::ControlRef& ref, bool focused, const Rect& where);
 
   bool valid_ = false;
   const forms::Screen* screen_ = nullptr;
   int scale_ = 0;
   size_t boxes_ = 0;
   std::vector<Look> looks_;
+  std::vector<forms::ControlRef> refs_;  // the screen's controls, listed anew each update
   // The pictures this frame shows, converted once for all its repaints.
   PictureCache pictures_;
 };

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace desktop {
@@ -39,8 +40,10 @@ class HeldKeys {
     uint64_t last_down = 0;
     bool carried = false;  // held over a closed window
   };
+  void carry(Key& k, bool on);
   uint64_t carry_ms_;
   std::array<Key, SDL_NUM_SCANCODES> keys_{};
+  size_t carried_ = 0;  // keys with `carried` set
 };
 
 }  // namespace desktop
