@@ -196,6 +196,25 @@ function row(what, f) {
       `${f.timers === undefined ? "–" : pct(f.timers)} |`);
 }
 
+// The first frame in a fresh browser context on a slow phone network, as
+// Chromium's DevTools protocol emulates one: 400 kbit/s each way, 400 ms of
+// latency on every request, the CPU four times slower.
+async function slowFirstFrame() {
+  const context = await browser.newContext({ viewport });
+  const p = await context.newPage();
+  const cdp = await context.newCDPSession(p);
+  const bytesPerSecond = 400000 / 8;
+  await cdp.send("Network.enable");
+  await cdp.send("Network.emulateNetworkConditions",
+                 { offline: false, latency: 400, downloadThroughput: bytesPerSecond, uploadThroughput: bytesPerSecond });
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  await p.goto(`${server.url}?scale=${scale}`, { waitUntil: "commit" });
+  await p.waitForFunction(() => window.zappolo && window.zappolo.firstFrameMs !== null, null, { timeout: 60000 });
+  const ms = await p.evaluate(() => window.zappolo.firstFrameMs);
+  await context.close();
+  return ms;
+}
+
 let stagePlaying = null, floor = null, blank = null, pads = null;
 try {
   const page = await browser.newPage({ viewport });
@@ -208,6 +227,12 @@ try {
       `a ${stage.width} x ${stage.height} stage in a ${viewport.width} x ${viewport.height} viewport. ` +
       `First frame after ${firstFrame.toFixed(0)} ms (${Date.now() - t0} ms from the start of navigation ` +
       `as the driver sees it). ${os.cpus().length} cores, load average ${os.loadavg()[0].toFixed(1)}.`);
+  const slow = [];
+  for (let i = 0; i < 3; ++i) slow.push(await slowFirstFrame());
+  slow.sort((a, b) => a - b);
+  say("");
+  say(`On a slow phone network (400 kbit/s, 400 ms latency, CPU 4× slower; a fresh browser context each ` +
+      `time), the first frame after ${slow[1].toFixed(0)} ms, the median of ${slow.map((t) => t.toFixed(0)).join(", ")} ms.`);
   say("");
   say("| page | CPU, all of Chromium | browser | renderer | GPU/viz | utility | wake-ups/s | in the game's timers |");
   say("|---|---|---|---|---|---|---|---|");

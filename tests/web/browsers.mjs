@@ -6,7 +6,8 @@
 // click(selector), screenshot() (in device pixels) and on("pageerror");
 // openPage's `touch` makes a touch screen (a phone's or a tablet's, with
 // its pointer coarse), `scripts: false` a browser with scripts turned off
-// (where scriptsOff says it can); its `init` functions run in
+// (where scriptsOff says it can); touch(page) puts fingers on a page and
+// closePage(page) closes it; openPage's `init` functions run in
 // every document of the page before its own scripts. Firefox can also plug in a game pad
 // (virtualPads): a device added to its own gamepad service through the
 // service's test interface, which it opens only to a browser run for
@@ -37,6 +38,20 @@ async function chromium() {
       for (const f of init) await page.addInitScript(f);
       return page;
     },
+    // Touches as the browser's own, through its DevTools protocol: one
+    // finger at a time, put down, moved and lifted.
+    async touch(page) {
+      const cdp = await page.context().newCDPSession(page);
+      const send = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+      return {
+        async start(x, y) {
+          await send("touchStart", [{ x, y, id: 0 }]);
+          return { move: (x, y) => send("touchMove", [{ x, y, id: 0 }]), end: () => send("touchEnd", []) };
+        },
+      };
+    },
+    closePage: (page) => page.context().close(),
+    touchAnnounced: true,  // its touch pages say they have a touch screen (navigator.maxTouchPoints)
     close: () => browser.close(),
   };
 }
@@ -68,6 +83,10 @@ async function firefox() {
       for (const f of init) await page.evaluateOnNewDocument(f);
       return page;
     },
+    // Touches through WebDriver BiDi's input actions.
+    touch: async (page) => ({ start: (x, y) => page.touchscreen.touchStart(x, y) }),
+    closePage: (page) => page.close(),
+    touchAnnounced: false,  // its touch pages do not say so: a page knows only from a first touch
     async close() {
       await browser.close();
       runNow(removeProfile);

@@ -17,13 +17,13 @@ if(ZAPPOLO_WEB_PAGE)
     add_test(NAME web.pixels.${browser} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/pixels_test.mjs ${browser}
                                                 ${ZAPPOLO_WEB_PAGE})
     set_tests_properties(web.pixels.${browser} PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 300)
+    add_test(NAME web.touch.${browser} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/touch_test.mjs ${browser}
+                                               ${ZAPPOLO_WEB_PAGE})
+    set_tests_properties(web.touch.${browser} PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 300)
   endforeach()
-  # Touch, network and CPU emulation through Chromium's DevTools protocol:
-  # Chromium alone.
+  # Network and CPU emulation through Chromium's DevTools protocol: Chromium alone.
   add_test(NAME web.slow_network.chromium COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/slow_network_test.mjs
                                                   ${ZAPPOLO_WEB_PAGE})
   set_tests_properties(web.slow_network.chromium PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 300
                                                              RUN_SERIAL ON)
-  add_test(NAME web.touch.chromium COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/touch_test.mjs ${ZAPPOLO_WEB_PAGE})
-  set_tests_properties(web.touch.chromium PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 300)
 endif()

@@ -1,10 +1,11 @@
-// The page on a touch screen alone, in Debian's Chromium with its touch
-// emulation (touches go in as the browser's own touch events, through
-// Chromium's DevTools protocol):
+// The page on a touch screen alone, in one of Debian's browsers with its
+// touch emulation (touches go in as the browser's own touch events):
 //
-//   node touch_test.mjs PAGE_DIR
+//   node touch_test.mjs chromium|firefox PAGE_DIR
 //
-// Proves: on a phone, upright and on its side, and on a tablet, the touch
+// Proves: on a phone, upright and on its side, and on a tablet (where the
+// browser's emulation does not say it is a touch screen, from the first
+// touch on the page beside the game), the touch
 // controls stand beside the game and never over it, each a named page
 // button at least 44 CSS px across whose data-key names its key, and the
 // help says how to play by touch; taps on the canvas press the game's
@@ -17,10 +18,10 @@
 import { browsers } from "./browsers.mjs";
 import { check, element, failed, onPage, poll, serve, sleep, started, waitState } from "./harness.mjs";
 
-const [pageDir] = process.argv.slice(2);
+const [browserName, pageDir] = process.argv.slice(2);
 const server = await serve(pageDir);
-const browser = await browsers.chromium();
-console.log(`browser: chromium ${browser.version}`);
+const browser = await browsers[browserName]();
+console.log(`browser: ${browserName} ${browser.version}`);
 
 const kKeys = ["ArrowLeft", "ArrowRight", "z", "x", "a"];
 const controls = (page) => page.evaluate(() => {
@@ -45,6 +46,12 @@ try {
     const page = await browser.openPage({ ...size, touch: true });
     await page.goto(server.url);
     await started(page);
+    if (!browser.touchAnnounced) {
+      // A touch on the page, beside the game: the page learns it has a touch screen.
+      const down = await (await browser.touch(page)).start(4, 4);
+      await down.end();
+      await poll(page, () => !document.getElementById("touch").hidden, (shown) => shown, 2000);
+    }
     const c = await controls(page);
     const inside = (b) => b.left >= 0 && b.top >= 0 && b.right <= c.viewport.width && b.bottom <= c.viewport.height;
     check(c.buttons.map((b) => b.key).sort().join(" ") === [...kKeys].sort().join(" ") && c.buttons.every((b) => b.visible),
@@ -52,25 +59,23 @@ try {
     const wrong = c.buttons.filter((b) => b.width < 44 || b.height < 44 || !apart(b, c.game) || !inside(b) ||
                                           !/\p{L}{2,}/u.test(b.name));
     check(wrong.length === 0, `on ${what} each is named, at least 44 px, on the screen and beside the game (${JSON.stringify(wrong)})`);
-    await page.context().close();
+    await browser.closePage(page);
   }
 
   // --- A stage by touch alone -----------------------------------------------------------
   const page = await browser.openPage({ width: 390, height: 844, ratio: 3, touch: true });
   page.on("pageerror", (e) => check(false, `no error in the page: ${e.message}`));
-  const cdp = await page.context().newCDPSession(page);
-  const touch = (type, points) =>
-    cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+  const finger = await browser.touch(page);
   const hold = async ([x, y], ms) => {
-    await touch("touchStart", [[x, y]]);
+    const down = await finger.start(x, y);
     await sleep(ms);
-    await touch("touchEnd", []);
+    await down.end();
   };
   const tap = (at) => hold(at, 30);
   const drag = async ([x0, y], x1) => {
-    await touch("touchStart", [[x0, y]]);
-    for (let i = 1; i <= 8; ++i) await touch("touchMove", [[x0 + ((x1 - x0) * i) / 8, y]]);
-    await touch("touchEnd", []);
+    const down = await finger.start(x0, y);
+    for (let i = 1; i <= 8; ++i) await down.move(x0 + ((x1 - x0) * i) / 8, y);
+    await down.end();
   };
   const control = async (key) => {
     const e = await element(page, `#touch button[data-key="${key}"]`);
@@ -84,6 +89,7 @@ try {
   };
   await page.goto(server.url);
   await started(page);
+  if (!browser.touchAnnounced) await tap([4, 4]);
 
   const help = await page.evaluate(() => {
     document.getElementById("help").showModal();
