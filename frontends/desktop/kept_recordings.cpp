@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <system_error>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "os/files.h"
@@ -15,24 +19,55 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Only names the game itself gives are ever removed.
-bool ours(const std::string& name) {
-  return name.size() >= 24 && name.starts_with("game-") && name.ends_with(".rec") && name[13] == '-' &&
-         std::all_of(name.begin() + 5, name.begin() + 13, [](char c) { return c >= '0' && c <= '9'; });
+// Where a name the game gives sorts among the others: its stamp, then the
+// number a second game of the same second got (1 for none).
+struct Stamp {
+  std::string time;  // YYYYMMDD-HHMMSS
+  int n = 1;
+  auto operator<=>(const Stamp&) const = default;
+};
+
+bool digits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-void keep_newest(const fs::path& dir) {
-  std::vector<std::string> names;
+// The stamp of a name exactly as new_kept_recording gives it
+// (game-YYYYMMDD-HHMMSS.rec or game-YYYYMMDD-HHMMSS-N.rec, N from 2 to 99);
+// nullopt for every other name, which is the player's and never removed.
+std::optional<Stamp> stamp_of(std::string_view name) {
+  if (!name.starts_with("game-") || !name.ends_with(".rec")) return std::nullopt;
+  name = name.substr(5, name.size() - 9);
+  if (name.size() < 15 || !digits(name.substr(0, 8)) || name[8] != '-' || !digits(name.substr(9, 6)))
+    return std::nullopt;
+  Stamp stamp{std::string(name.substr(0, 15))};
+  const std::string_view rest = name.substr(15);
+  if (rest.empty()) return stamp;
+  const std::string_view n = rest.substr(1);
+  if (rest[0] != '-' || !digits(n) || n.size() > 2 || n[0] == '0' || n == "1") return std::nullopt;
+  stamp.n = std::stoi(std::string(n));
+  return stamp;
+}
+
+// Removes the oldest of the game's own recordings until kKeptRecordings
+// stay, `made` among them. Names dated later than `made` come from a clock
+// that was wrong then or is wrong now: sorted by name they would outlast
+// every game played since, so they go first, the oldest of them first.
+// Symbolic links are never followed nor removed, whatever their names.
+void keep_newest(const fs::path& dir, const std::string& made) {
+  const std::optional<Stamp> now = stamp_of(made);
+  std::vector<std::tuple<bool, Stamp, std::string>> ours;  // (not dated later, stamp, name)
   std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(dir, ec))
-    if (entry.is_regular_file(ec) && ours(entry.path().filename().string()))
-      names.push_back(entry.path().filename().string());
-  if (names.size() <= kKeptRecordings) return;
-  // The stamp sorts by time; "-2" after the plain name of the same second.
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    return a.size() != b.size() && a.compare(0, 20, b, 0, 20) == 0 ? a.size() < b.size() : a < b;
-  });
-  for (size_t i = 0; i + kKeptRecordings < names.size(); ++i) fs::remove(dir / names[i], ec);
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name == made || !entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+    if (auto stamp = stamp_of(name)) {
+      const bool in_time = !now || stamp->time <= now->time;
+      ours.emplace_back(in_time, std::move(*stamp), name);
+    }
+  }
+  if (ours.size() < kKeptRecordings) return;
+  std::sort(ours.begin(), ours.end());
+  for (size_t i = 0; i + kKeptRecordings - 1 < ours.size(); ++i) fs::remove(dir / std::get<2>(ours[i]), ec);
 }
 
 }  // namespace
@@ -63,7 +98,7 @@ std::string new_kept_recording(const std::string& dir, std::time_t when, std::st
     std::string why;
     switch (os::make_new_file(path, why)) {
       case os::NewFile::made:
-        keep_newest(dir);
+        keep_newest(dir, fs::path(path).filename().string());
         return path;
       case os::NewFile::taken:
         continue;

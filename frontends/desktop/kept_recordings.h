@@ -18,9 +18,11 @@ std::string kept_recordings_dir();
 
 // Makes the folder if needed and a new, empty file in it named after `when`
 // (local time: game-YYYYMMDD-HHMMSS.rec, with -2, -3, … when taken), then
-// removes the oldest of the game's own recordings there so that the newest
-// kKeptRecordings stay, the new one among them; other files are never
-// touched. Returns the new file's path, or empty with `error` set.
+// removes the oldest of the files named exactly so (never a symbolic link)
+// until kKeptRecordings stay, the new one always among them; those dated
+// later than `when` go first, so games played since are kept too. Other
+// files are never touched.
+// Returns the new file's path, or empty with `error` set.
 std::string new_kept_recording(const std::string& dir, std::time_t when, std::string& error);
 
 }  // namespace desktop

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -86,4 +87,57 @@ TEST(KeptRecordings, EachGameGetsANewFileAndTheNewestTwentyStay) {
   EXPECT_FALSE(names.count("game-20261220-104519.rec"));
   EXPECT_TRUE(names.count("game-20261220-104520.rec"));
   EXPECT_TRUE(names.count("game-20261220-104539.rec"));
+}
+
+// Only what the game itself names is cleaned up: the player's own files that
+// merely look alike, and links named like a recording, stay.
+TEST(KeptRecordings, TheCleanUpRemovesOnlyTheGamesOwnNames) {
+  TempDir tmp;
+  const fs::path dir = tmp.path / "recordings";
+  fs::create_directories(dir);
+  const std::set<std::string> players = {
+      "game-19990101-my first win.rec", "game-20190101-000000-mine.rec", "game-20190101-abcdef.rec",
+      "game-20190101-000000-1.rec",     "game-20190101-000000-02.rec",   "game-20190101-000000-100.rec",
+      "game-2019010-1000000.rec",       "game-20190101-000000.rec.bak",  "xgame-20190101-000000.rec",
+  };
+  for (const auto& name : players) touch(dir / name);
+  touch(tmp.path / "elsewhere.rec");
+  fs::create_symlink(tmp.path / "elsewhere.rec", dir / "game-20000101-000000.rec");
+  std::string error;
+  for (int s = 0; s < 30; ++s)
+    ASSERT_NE(desktop::new_kept_recording(dir.string(), at(s), error), "") << error;
+  auto names = names_in(dir);
+  for (const auto& name : players) EXPECT_TRUE(names.count(name)) << name;
+  EXPECT_TRUE(fs::is_symlink(dir / "game-20000101-000000.rec"));
+  EXPECT_TRUE(fs::exists(tmp.path / "elsewhere.rec"));
+  EXPECT_EQ(names.size(), players.size() + 1 + desktop::kKeptRecordings);
+  EXPECT_TRUE(names.count("game-20261220-104529.rec") && names.count("game-20261220-104510.rec"));
+}
+
+// With 20 recordings dated later than the clock (a clock set back, files
+// from another machine), each new game keeps its own file and every game
+// played since; the misdated ones go, the oldest first.
+TEST(KeptRecordings, FilesDatedLaterThanTheClockNeverCostTheGamesPlayedSince) {
+  TempDir tmp;
+  const fs::path dir = tmp.path / "recordings";
+  fs::create_directories(dir);
+  for (int day = 10; day < 30; ++day) touch(dir / ("game-209901" + std::to_string(day) + "-120000.rec"));
+  std::string error;
+  std::vector<std::string> games;
+  for (int s = 0; s < 5; ++s) games.push_back(desktop::new_kept_recording(dir.string(), at(s), error));
+  const auto names = names_in(dir);
+  EXPECT_EQ(names.size(), desktop::kKeptRecordings);
+  for (const auto& game : games) EXPECT_TRUE(fs::exists(game)) << game;
+  EXPECT_FALSE(names.count("game-20990114-120000.rec"));
+  EXPECT_TRUE(names.count("game-20990115-120000.rec"));
+  EXPECT_TRUE(names.count("game-20990129-120000.rec"));
+  // A game numbered in its second sorts after the plain name of that second.
+  for (int n = 0; n < 16; ++n) desktop::new_kept_recording(dir.string(), at(9), error);
+  EXPECT_EQ(names_in(dir).size(), desktop::kKeptRecordings);
+  EXPECT_FALSE(fs::exists(games[0]));
+  EXPECT_TRUE(fs::exists(dir / "game-20261220-104509.rec"));
+  EXPECT_TRUE(fs::exists(dir / "game-20261220-104509-16.rec"));
+  for (int n = 0; n < 5; ++n) desktop::new_kept_recording(dir.string(), at(9), error);
+  EXPECT_FALSE(fs::exists(dir / "game-20261220-104509.rec"));
+  EXPECT_TRUE(fs::exists(dir / "game-20261220-104509-2.rec"));
 }
