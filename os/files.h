@@ -3,16 +3,22 @@
 // with the reason instead of blocking, throwing or writing through it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 
 namespace os {
 
-// Reads the whole of the file at `path` into `text` with plain reads, so a
-// directory gives its own reason ("Is a directory"). False with `why`, the
-// system's reason, when it cannot.
-bool read_file(const std::string& path, std::string& text, std::string& why);
+enum class Read { ok, missing, refused };
+
+// Reads the regular file at `path` whole into `text`, when it holds at most
+// `max_bytes`. `missing` when there is none; `refused` when it cannot be
+// opened or read, is not a regular file (a directory, a FIFO, a device such
+// as /dev/zero: never read without end or waited on) or is larger. `why`
+// says which: the system's reason ("No such file or directory", "Is a
+// directory"), "it is not a regular file" or "larger than N bytes".
+Read read_regular_file(const std::string& path, size_t max_bytes, std::string& text, std::string& why);
 
 enum class FileKind { none, regular, directory, other };
 

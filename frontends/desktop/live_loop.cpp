@@ -28,6 +28,7 @@ class Loop {
         pads_(setup.key_repeat),
         held_(static_cast<uint64_t>(setup.key_repeat.delay_ms + 3 * setup.key_repeat.interval_ms)),
         settings_(setup.settings),
+        saved_(setup.settings),
         settings_path_(setup.settings_path) {}
 
   void run() {
@@ -183,7 +184,10 @@ class Loop {
 
   void save_settings() {
     std::string error;
-    if (!settings_path_.empty() && !desktop::save_settings(settings_path_, settings_, error))
+    if (settings_path_.empty()) return;
+    if (desktop::save_settings(settings_path_, saved_, settings_, error))
+      saved_ = settings_;
+    else
       std::fprintf(stderr, "zappolo: %s\n", error.c_str());
   }
 
@@ -212,6 +216,7 @@ class Loop {
   Suspension suspension_;
   bool suspended_ = false;
   Settings settings_;
+  Settings saved_;  // as this game last read or saved them: a save changes only what differs
   std::string settings_path_;
   bool quit_ = false;
 };

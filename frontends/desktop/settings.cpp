@@ -1,13 +1,13 @@
 #include "frontends/desktop/settings.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
 #include "frontends/desktop/scale.h"
 #include "os/atomic_file.h"
+#include "os/files.h"
 #include "os/user_folders.h"
 
 namespace desktop {
@@ -27,6 +27,46 @@ std::optional<bool> parse_bool(std::string_view v) {
   return std::nullopt;
 }
 
+std::string flag(bool on) { return on ? "true" : "false"; }
+
+// The settings as the file names them, in the order a new file lists them.
+struct Key {
+  std::string_view name;
+  std::string (*value)(const Settings&);
+};
+constexpr Key kKeys[] = {
+    {"scale", [](const Settings& s) { return s.scale ? std::to_string(*s.scale) : std::string("auto"); }},
+    {"fullscreen", [](const Settings& s) { return flag(s.fullscreen); }},
+    {"suspend_when_away", [](const Settings& s) { return flag(s.suspend_when_away); }},
+    {"record_games", [](const Settings& s) { return flag(s.record_games); }},
+};
+
+std::string setting_line(const Key& key, const Settings& s) {
+  return std::string(key.name) + " = " + key.value(s) + "\n";
+}
+
+// A settings file is a few lines; one far larger is no settings file, and
+// reading it whole would stall the start.
+constexpr size_t kMaxSettingsBytes = 64 * 1024;
+// Problems said one line each before the rest are only counted.
+constexpr size_t kProblemsShown = 5;
+constexpr std::string_view kFileHeading = "# ZAPPOLO's settings, written by the game when you change one.\n";
+// What a save's new file is called until it is renamed over the old one: a
+// name no player would give, so that leftovers of a killed save can be
+// cleaned up without touching anything of theirs.
+constexpr std::string_view kTempTag = ".saving-";
+
+// The file's text; empty when there is none. False with the reason in `why`
+// for one that is there but cannot be read.
+bool read_settings_file(const std::string& path, std::string& text, std::string& why) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    why = "it is a directory";
+    return false;
+  }
+  return os::read_regular_file(path, kMaxSettingsBytes, text, why) != os::Read::refused;
+}
+
 // Reads one `name = value` line into `s`; returns what is wrong with it.
 std::string apply_line(std::string_view name, std::string_view value, Settings& s) {
   if (name == "scale") {
@@ -40,13 +80,13 @@ std::string apply_line(std::string_view name, std::string_view value, Settings& 
     }
     return "scale must be auto or a whole number from 1 to 16";
   }
-  bool* flag = name == "fullscreen"          ? &s.fullscreen
-               : name == "suspend_when_away" ? &s.suspend_when_away
-               : name == "record_games"      ? &s.record_games
-                                             : nullptr;
-  if (!flag) return "unknown setting \"" + std::string(name) + "\"";
+  bool* target = name == "fullscreen"          ? &s.fullscreen
+                 : name == "suspend_when_away" ? &s.suspend_when_away
+                 : name == "record_games"      ? &s.record_games
+                                               : nullptr;
+  if (!target) return "unknown setting \"" + std::string(name) + "\"";
   if (auto v = parse_bool(value)) {
-    *flag = *v;
+    *target = *v;
     return "";
   }
   return std::string(name) + " must be true or false";
@@ -78,47 +118,69 @@ Settings parse_settings(std::string_view text, std::vector<std::string>& problem
 }
 
 std::string format_settings(const Settings& s) {
-  std::string out = "# ZAPPOLO's settings, written by the game when you change one.\n";
-  out += "scale = " + (s.scale ? std::to_string(*s.scale) : std::string("auto")) + "\n";
-  out += std::string("fullscreen = ") + (s.fullscreen ? "true" : "false") + "\n";
-  out += std::string("suspend_when_away = ") + (s.suspend_when_away ? "true" : "false") + "\n";
-  out += std::string("record_games = ") + (s.record_games ? "true" : "false") + "\n";
+  std::string out(kFileHeading);
+  for (const Key& key : kKeys) out += setting_line(key, s);
+  return out;
+}
+
+std::string change_settings(std::string_view text, const Settings& before, const Settings& after) {
+  std::string out(text);
+  for (const Key& key : kKeys) {
+    const std::string line = setting_line(key, after);
+    if (line == setting_line(key, before)) continue;
+    // The last line naming the key is the one that counts: it takes the new
+    // value, and everything else stays as the player wrote it.
+    size_t found = std::string::npos, found_end = 0;
+    for (size_t at = 0; at < out.size();) {
+      const size_t end = std::min(out.find('\n', at), out.size());
+      const std::string_view l = trim(std::string_view(out).substr(at, end - at));
+      const size_t equals = l.find('=');
+      if (equals != std::string_view::npos && trim(l.substr(0, equals)) == key.name) {
+        found = at;
+        found_end = end;
+      }
+      at = end + 1;
+    }
+    if (found == std::string::npos) {
+      if (!out.empty() && out.back() != '\n') out += '\n';
+      out += line;
+    } else {
+      out.replace(found, found_end - found, line.substr(0, line.size() - 1));
+    }
+  }
   return out;
 }
 
 Settings load_settings(const std::string& path) {
   if (path.empty()) return {};
+  std::string text;
   // A settings file that is there but cannot be read is said once; the game
   // then plays with the defaults, as with no file at all.
-  const auto unreadable = [&](const char* why) {
-    std::fprintf(stderr, "zappolo: cannot read the settings %s: %s (ignored)\n", path.c_str(), why);
-    return Settings{};
-  };
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return unreadable("it is a directory");
-  // Read through C's stdio: a C++ stream would set up the C++ locale, pages
-  // of the library nothing else in the game touches.
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (!in) return errno == ENOENT ? Settings{} : unreadable(std::strerror(errno));
-  std::string text;
-  char chunk[4096];
-  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) text.append(chunk, n);
-  const bool failed = std::ferror(in) != 0;
-  const int read_errno = errno;
-  std::fclose(in);
-  if (failed) return unreadable(std::strerror(read_errno));
+  if (std::string why; !read_settings_file(path, text, why)) {
+    std::fprintf(stderr, "zappolo: cannot read the settings %s: %s (ignored)\n", path.c_str(), why.c_str());
+    return {};
+  }
   std::vector<std::string> problems;
   Settings s = parse_settings(text, problems);
-  for (const std::string& p : problems)
-    std::fprintf(stderr, "zappolo: %s: %s (ignored)\n", path.c_str(), p.c_str());
+  // A file of a million bad lines is said in a few, not a million.
+  for (size_t i = 0; i < problems.size() && i < kProblemsShown; ++i)
+    std::fprintf(stderr, "zappolo: %s: %s (ignored)\n", path.c_str(), problems[i].c_str());
+  if (problems.size() > kProblemsShown)
+    std::fprintf(stderr, "zappolo: %s: %zu more lines that cannot be read (ignored)\n", path.c_str(),
+                 problems.size() - kProblemsShown);
   return s;
 }
 
-bool save_settings(const std::string& path, const Settings& s, std::string& error) {
+bool save_settings(const std::string& path, const Settings& before, const Settings& after,
+                   std::string& error) {
   if (path.empty()) {
     error = "no place for settings: " + os::user_folder_unset(os::UserFolder::config);
     return false;
   }
+  const auto cannot = [&](const std::string& why) {
+    error = "cannot save the settings " + path + ": " + why;
+    return false;
+  };
   const std::filesystem::path file(path);
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
@@ -126,11 +188,14 @@ bool save_settings(const std::string& path, const Settings& s, std::string& erro
     error = "cannot make " + file.parent_path().string() + ": " + ec.message();
     return false;
   }
-  // A crash or a full disk mid-write leaves the old file, never half a new one.
-  if (std::string why; !os::replace_file(path, format_settings(s), why)) {
-    error = "cannot write " + path + ": " + why;
-    return false;
-  }
+  // Read again just before writing: another game running at the same time
+  // may have changed another setting since this one read the file, and that
+  // change stays.
+  std::string text;
+  if (std::string why; !read_settings_file(path, text, why)) return cannot(why);
+  const std::string changed = text.empty() ? format_settings(after) : change_settings(text, before, after);
+  if (changed == text) return true;
+  if (std::string why; !os::replace_file(path, changed, kTempTag, why)) return cannot(why);
   return true;
 }
 

@@ -27,14 +27,26 @@ std::string settings_path();
 // The settings a file's text holds, over the defaults. Each line that cannot
 // be read adds one problem ("line N: ...") and is otherwise ignored.
 Settings parse_settings(std::string_view text, std::vector<std::string>& problems);
-// The text that parses back to `s`.
+// The text that parses back to `s`: what a new file holds.
 std::string format_settings(const Settings& s);
+// `text` with the settings that differ between `before` and `after` set to
+// their values in `after`: the last line naming each takes the new value (a
+// line is added when none does); every other line, comments and lines this
+// version does not know among them, stays as it was.
+std::string change_settings(std::string_view text, const Settings& before, const Settings& after);
 
-// Reads the file at `path`: a missing one means the defaults; problems go to
-// standard error once, one line each, and never stop the game.
+// Reads the file at `path`: a missing one means the defaults, and so does
+// one that is not a regular file or is larger than 64 KiB; problems go to
+// standard error once, the first few one line each and the rest counted,
+// and never stop the game.
 Settings load_settings(const std::string& path);
-// Writes the file whole or not at all (a new file renamed over the old one),
-// making its folder if needed. False with `error` set when it cannot.
-bool save_settings(const std::string& path, const Settings& s, std::string& error);
+// Changes in the file at `path` the settings that differ between `before`
+// (what this game last read or saved) and `after`, reading the file again
+// first so that a change another running game saved meanwhile stays. Writes
+// it whole or not at all (a new file renamed over the old one, through a
+// symbolic link to the file it leads to, keeping its permissions), making
+// its folder if needed. False with `error` set when it cannot.
+bool save_settings(const std::string& path, const Settings& before, const Settings& after,
+                   std::string& error);
 
 }  // namespace desktop

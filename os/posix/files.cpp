@@ -36,26 +36,39 @@ bool write_all(int fd, std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-bool read_file(const std::string& path, std::string& text, std::string& why) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+Read read_regular_file(const std::string& path, size_t max_bytes, std::string& text, std::string& why) {
+  text.clear();
+  // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     why = std::strerror(errno);
-    return false;
+    return errno == ENOENT ? Read::missing : Read::refused;
   }
-  text.clear();
+  const auto refuse = [&](std::string reason) {
+    ::close(fd);
+    text.clear();
+    why = std::move(reason);
+    return Read::refused;
+  };
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return refuse(std::strerror(errno));
+  if (S_ISDIR(st.st_mode)) return refuse(std::strerror(EISDIR));
+  if (!S_ISREG(st.st_mode)) return refuse("it is not a regular file");
+  const std::string too_large = "larger than " + std::to_string(max_bytes) + " bytes";
+  if (static_cast<uint64_t>(st.st_size) > max_bytes) return refuse(too_large);
+  text.reserve(static_cast<size_t>(st.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int err = errno;
-      ::close(fd);
-      if (n == 0) return true;
-      why = std::strerror(err);
-      return false;
-    }
+    if (n < 0) return refuse(std::strerror(errno));
+    if (n == 0) break;
+    // It may grow while read.
+    if (text.size() + static_cast<size_t>(n) > max_bytes) return refuse(too_large);
     text.append(buffer, static_cast<size_t>(n));
   }
+  ::close(fd);
+  return Read::ok;
 }
 
 FileKind file_kind(const std::string& path) {

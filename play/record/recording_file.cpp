@@ -5,7 +5,7 @@
 namespace record {
 
 bool read_recording_file(const std::string& path, std::string& text, std::string& why) {
-  return os::read_file(path, text, why);
+  return os::read_regular_file(path, kMaxRecordingBytes, text, why) == os::Read::ok;
 }
 
 bool may_write_recording(const std::string& path, std::string& why) {

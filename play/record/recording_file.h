@@ -3,13 +3,19 @@
 // never a crash or a game that blocks before its first frame.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace record {
 
-// Reads the whole recording at `path` (a pipe too: `--replay <(zcat …)`).
-// False with the reason in `why` when it cannot be opened or read (a
-// directory fails here instead of throwing from inside the stream).
+// The largest recording replayed: some twenty hours of play at the 3 KB a
+// second a busy game writes, and far less memory than a machine has.
+inline constexpr size_t kMaxRecordingBytes = 256u << 20;
+
+// Reads the whole recording at `path`. False with the reason in `why` when
+// it cannot be opened or read, is larger than kMaxRecordingBytes or is not a
+// regular file: a directory, a device (/dev/zero would never end) or a pipe
+// (a FIFO with no writer would wait for ever).
 bool read_recording_file(const std::string& path, std::string& text, std::string& why);
 
 // Whether a recording may be written at `path`: a regular file or a new one.

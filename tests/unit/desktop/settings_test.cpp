@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -97,10 +99,10 @@ TEST(Settings, SavedWholeIntoAFolderMadeOnTheWayAndLoadedBack) {
   EXPECT_EQ(desktop::load_settings(path), desktop::Settings{});  // missing: the defaults
   std::string error;
   const desktop::Settings s{2, true, false};
-  ASSERT_TRUE(desktop::save_settings(path, s, error)) << error;
+  ASSERT_TRUE(desktop::save_settings(path, {}, s, error)) << error;
   EXPECT_EQ(desktop::load_settings(path), s);
   // Saving again replaces the file and leaves no temporary one behind.
-  ASSERT_TRUE(desktop::save_settings(path, desktop::Settings{}, error)) << error;
+  ASSERT_TRUE(desktop::save_settings(path, s, desktop::Settings{}, error)) << error;
   EXPECT_EQ(read(path), desktop::format_settings(desktop::Settings{}));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path / "config" / "zappolo"),
                           std::filesystem::directory_iterator{}),
@@ -111,18 +113,141 @@ TEST(Settings, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheOldFile) {
   TempDir dir;
   const std::string path = (dir.path / "settings.ini").string();
   std::string error;
-  ASSERT_TRUE(desktop::save_settings(path, desktop::Settings{3, false, true}, error));
+  ASSERT_TRUE(desktop::save_settings(path, {}, desktop::Settings{3, false, true}, error));
   if (geteuid() != 0) {  // root writes anywhere
     chmod(dir.path.c_str(), 0500);
-    EXPECT_FALSE(desktop::save_settings(path, desktop::Settings{}, error));
+    EXPECT_FALSE(desktop::save_settings(path, desktop::Settings{3, false, true}, desktop::Settings{}, error));
     EXPECT_NE(error.find(path), std::string::npos) << error;
     chmod(dir.path.c_str(), 0700);
     EXPECT_EQ(desktop::load_settings(path).scale, 3);
   }
   // A folder where the file's folder should be cannot be made by anyone.
   std::ofstream(dir.path / "blocker") << "a file";
-  EXPECT_FALSE(
-      desktop::save_settings((dir.path / "blocker" / "settings.ini").string(), desktop::Settings{}, error));
+  EXPECT_FALSE(desktop::save_settings((dir.path / "blocker" / "settings.ini").string(), {},
+                                      desktop::Settings{2}, error));
   EXPECT_NE(error, "");
-  EXPECT_FALSE(desktop::save_settings("", desktop::Settings{}, error));
+  EXPECT_FALSE(desktop::save_settings("", {}, desktop::Settings{}, error));
+}
+
+// A save changes the lines of the settings that changed and nothing else: the
+// player's comments, lines for other versions, a symbolic link and the
+// file's permissions all stay.
+TEST(Settings, ASaveKeepsThePlayersLinesTheLinkAndThePermissions) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path / "dotfiles");
+  const std::string real = (dir.path / "dotfiles" / "zappolo.ini").string();
+  const std::string path = (dir.path / "settings.ini").string();
+  std::ofstream(real) << "# mine\nscale = 3\n\nvolume = 11\nfullscreen=yes   \n; the end";
+  chmod(real.c_str(), 0640);
+  std::filesystem::create_symlink("dotfiles/zappolo.ini", path);
+  const desktop::Settings before = desktop::load_settings(path);
+  desktop::Settings after = before;
+  after.scale = 4;
+  after.record_games = true;
+  std::string error;
+  ASSERT_TRUE(desktop::save_settings(path, before, after, error)) << error;
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  EXPECT_EQ(read(real),
+            "# mine\nscale = 4\n\nvolume = 11\nfullscreen=yes   \n; the end\nrecord_games = true\n");
+  struct stat st {};
+  ASSERT_EQ(stat(real.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(desktop::load_settings(path), after);
+  // The last line naming a setting is the one that counts, and it changes.
+  std::vector<std::string> problems;
+  EXPECT_EQ(desktop::change_settings("scale = 2\nscale = banana\r\nfullscreen = true\n", desktop::Settings{2},
+                                     desktop::Settings{5}),
+            "scale = 2\nscale = 5\nfullscreen = true\n");
+  // A new file is made as the umask says.
+  const mode_t mask = umask(022);
+  const std::string fresh = (dir.path / "fresh" / "settings.ini").string();
+  ASSERT_TRUE(desktop::save_settings(fresh, {}, after, error)) << error;
+  umask(mask);
+  ASSERT_EQ(stat(fresh.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+  EXPECT_EQ(read(fresh), desktop::format_settings(after));
+}
+
+// Two games open at once: each saves what it changed, and neither undoes
+// the other's change.
+TEST(Settings, AChangeSavedByAnotherRunningGameStays) {
+  TempDir dir;
+  const std::string path = (dir.path / "settings.ini").string();
+  std::string error;
+  ASSERT_TRUE(desktop::save_settings(path, {}, desktop::Settings{3}, error)) << error;
+  const desktop::Settings a = desktop::load_settings(path), b = desktop::load_settings(path);
+  desktop::Settings b_after = b;
+  b_after.fullscreen = true;
+  ASSERT_TRUE(desktop::save_settings(path, b, b_after, error)) << error;
+  desktop::Settings a_after = a;
+  a_after.scale = 4;
+  ASSERT_TRUE(desktop::save_settings(path, a, a_after, error)) << error;
+  const desktop::Settings now = desktop::load_settings(path);
+  EXPECT_EQ(now.scale, 4);
+  EXPECT_TRUE(now.fullscreen);
+}
+
+// What saves killed half way left beside the file is cleaned up at the next
+// save: our own temporary names only, once no game can still be writing them.
+TEST(Settings, LeftoversOfKilledSavesAreCleanedAndNothingElse) {
+  TempDir dir;
+  const auto at = [&](const std::string& name) { return dir.path / name; };
+  const auto leave = [&](const std::string& name, const std::string& text, bool old) {
+    std::ofstream(at(name)) << text;
+    chmod(at(name).c_str(), 0600);
+    if (old)
+      std::filesystem::last_write_time(at(name),
+                                       std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  };
+  const std::string ours = "# ZAPPOLO's settings, written by the game when you change one.\nscale = 2\n";
+  leave("settings.ini.saving-Ab12Cd", "scale = 3\n", true);
+  leave("settings.ini.saving-Qw3Er5", "", true);  // killed before it wrote
+  const std::vector<std::string> kept = {
+      "settings.ini.saving-Zz99zz",  // being written by another game right now
+      "settings.ini.backup",         // the player's, whatever it holds
+      "settings.ini.saving-notes",   // not six characters
+      "settings.ini.saving-Ab12Cd~", "other.ini.saving-Ab12Cd",
+  };
+  leave(kept[0], "scale = 3\n", false);
+  for (size_t i = 1; i < kept.size(); ++i) leave(kept[i], ours, true);
+  std::filesystem::create_symlink("/nonexistent", at("settings.ini.saving-Lnk123"));
+  std::string error;
+  ASSERT_TRUE(desktop::save_settings(at("settings.ini").string(), {}, desktop::Settings{2}, error)) << error;
+  EXPECT_FALSE(std::filesystem::exists(at("settings.ini.saving-Ab12Cd")));
+  EXPECT_FALSE(std::filesystem::exists(at("settings.ini.saving-Qw3Er5")));
+  for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(at(name))) << name;
+  EXPECT_TRUE(std::filesystem::is_symlink(at("settings.ini.saving-Lnk123")));
+  // and the save itself leaves nothing but the file.
+  EXPECT_EQ(
+      std::distance(std::filesystem::directory_iterator(dir.path), std::filesystem::directory_iterator{}),
+      static_cast<long>(kept.size()) + 2);
+}
+
+// A settings file far larger than any the game writes (a million bad lines)
+// is refused at once, and a flood of bad lines is said in a few lines.
+TEST(Settings, HugeOrFloodedFilesAreBoundedAndSaidInAFewLines) {
+  TempDir dir;
+  const std::string path = (dir.path / "settings.ini").string();
+  {
+    std::ofstream out(path);
+    for (int i = 0; i < 1000000; ++i) out << "x\n";
+  }
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(desktop::load_settings(path), desktop::Settings{});
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "zappolo: cannot read the settings " + path + ": larger than 65536 bytes (ignored)\n");
+  std::string error;
+  EXPECT_FALSE(desktop::save_settings(path, {}, desktop::Settings{2}, error));
+  EXPECT_NE(error.find("larger than 65536 bytes"), std::string::npos) << error;
+  {
+    std::ofstream out(path);
+    out << "scale = 2\n";
+    for (int i = 0; i < 1000; ++i) out << "x\n";
+  }
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(desktop::load_settings(path).scale, 2);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 6) << said;
+  EXPECT_NE(said.find(path + ": line 2: expected name = value (ignored)\n"), std::string::npos) << said;
+  EXPECT_NE(said.find(path + ": 995 more lines that cannot be read (ignored)\n"), std::string::npos) << said;
 }
