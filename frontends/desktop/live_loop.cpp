@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "frontends/desktop/front_keys.h"
 #include "frontends/desktop/gamepad.h"
@@ -17,6 +18,9 @@ namespace desktop {
 
 namespace {
 
+// Long enough to read a line or two of it.
+constexpr uint64_t kNoticeMs = 10000;
+
 class Loop {
  public:
   Loop(Game& game, render::TextRasterizer& text, away::LiveClock& clock, const LiveSetup& setup)
@@ -29,7 +33,10 @@ class Loop {
         held_(static_cast<uint64_t>(setup.key_repeat.delay_ms + 3 * setup.key_repeat.interval_ms)),
         settings_(setup.settings),
         saved_(setup.settings),
-        settings_path_(setup.settings_path) {}
+        settings_path_(setup.settings_path),
+        recording_trouble_(setup.recording_trouble) {
+    if (!setup.notice.empty()) show(setup.notice);
+  }
 
   void run() {
     rt_.on_help = [this] { help_.open_or_raise(); };
@@ -47,8 +54,13 @@ class Loop {
       if (const auto held = pads_.take_repeat(SDL_GetTicks64())) pad_input(*held);
       look_at_windows();
       while (!suspended_ && !rt_.ended() && rt_.fire_next_due()) windows_.sync();
+      look_at_recording();
       if (rt_.ended()) break;
-      windows_.paint(suspended_);
+      if (notice_until_ && SDL_GetTicks64() >= notice_until_) {
+        notice_.clear();
+        notice_until_ = 0;
+      }
+      windows_.paint(suspended_, notice_);
       help_.paint();
       pads_.start();  // once the first frame is on the screen
     }
@@ -66,7 +78,9 @@ class Loop {
       const uint64_t now = clock_.now_ms();
       ms = std::min(ms, *due > now ? *due - now : 0);
     }
-    if (const auto change = suspension_.next_change()) {
+    std::optional<uint64_t> change = suspension_.next_change();
+    if (notice_until_) change = std::min(change.value_or(notice_until_), notice_until_);
+    if (change) {
       const uint64_t now = SDL_GetTicks64();
       ms = std::min(ms, *change > now ? *change - now : 0);
     }
@@ -79,6 +93,22 @@ class Loop {
   // through the X server, which with these on is an event again.
   void listen_for_key_releases() {
     SDL_EventState(SDL_SYSWMEVENT, held_.carrying(SDL_GetTicks()) ? SDL_ENABLE : SDL_DISABLE);
+  }
+
+  // Says at the foot of the windows for a while what the player should know.
+  void show(const std::string& message) {
+    notice_ = message;
+    notice_until_ = SDL_GetTicks64() + kNoticeMs;
+  }
+
+  // A recording that could not be written is said once, when it happens;
+  // the game goes on.
+  void look_at_recording() {
+    if (!recording_trouble_) return;
+    const std::string trouble = recording_trouble_();
+    if (trouble.empty()) return;
+    std::fprintf(stderr, "zappolo: %s\n", trouble.c_str());
+    show(trouble);
   }
 
   // Suspends or resumes the game's clock as the windows now say.
@@ -219,6 +249,9 @@ class Loop {
   Settings saved_;  // as this game last read or saved them: a save changes only what differs
   std::string settings_path_;
   bool quit_ = false;
+  std::function<std::string()> recording_trouble_;
+  std::string notice_;         // at the foot of the windows until notice_until_
+  uint64_t notice_until_ = 0;  // SDL ticks; 0: no notice
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 // player is away. Called once by main.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "frontends/desktop/gamepad.h"
@@ -21,6 +22,12 @@ struct LiveSetup {
   Settings settings;          // as saved: changes are written over them
   std::string settings_path;  // empty: keep changes for this run only
   KeyRepeat key_repeat;       // the keyboard's, which a held pad button follows too
+  // Shown at the foot of the windows for a while from the start, once said
+  // on standard error (notice.h); empty: nothing to say.
+  std::string notice;
+  // Asked after every event: what went wrong with the recording, the first
+  // time it did (then said on standard error and shown), else empty.
+  std::function<std::string()> recording_trouble;
 };
 
 // Runs until the game ends (its own End, or the last screen's window closed)

@@ -2,26 +2,26 @@
 // chooses the scale and hands over to the live loop.
 #include <SDL.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <exception>
-#include <fstream>
 #include <optional>
+#include <ostream>
 #include <random>
 
 #include "frontends/desktop/display.h"
 #include "frontends/desktop/kept_recordings.h"
 #include "frontends/desktop/live_loop.h"
 #include "frontends/desktop/options.h"
+#include "frontends/desktop/quit_signals.h"
 #include "frontends/desktop/replay_loop.h"
 #include "frontends/desktop/scale.h"
 #include "frontends/desktop/screen_windows.h"
 #include "frontends/desktop/settings.h"
 #include "game/screens/game.h"
 #include "os/environment.h"
+#include "os/file_out.h"
 #include "os/memory.h"
 #include "play/away/live_clock.h"
 #include "play/record/recorder.h"
@@ -33,25 +33,32 @@ namespace {
 // Where the game is recorded: the file --record names, opened before
 // anything starts so that a game that could not be kept stops there with one
 // line instead of being lost unseen; or, with the setting on, a new file
-// among the kept recordings. Made only for a game that is recorded: a file
-// stream sets up the C++ locale, a third of a megabyte of the library's
-// pages that an unrecorded game never needs.
+// among the kept recordings.
 struct Recording {
-  std::ofstream out;
+  os::FileOut file;
+  std::ostream out{&file};
   std::string path;
 };
 
-// A new kept recording for this game; nullptr (and one line on standard
-// error, the game then played unrecorded) when it cannot be written.
-Recording* keep_this_game(std::optional<Recording>& made) {
+// A new kept recording for this game; nullptr, with the reason said on
+// standard error and kept in `notice` for the window, when there can be
+// none (the game is then played unrecorded).
+Recording* keep_this_game(std::optional<Recording>& made, std::string& notice) {
   std::string error;
   Recording& kept = made.emplace();
   kept.path = desktop::new_kept_recording(desktop::kept_recordings_dir(), std::time(nullptr), error);
-  if (!kept.path.empty()) kept.out.open(kept.path, std::ios::binary | std::ios::trunc);
-  if (kept.out) return &kept;
-  if (error.empty()) error = "cannot write " + kept.path + ": " + std::strerror(errno);
-  std::fprintf(stderr, "zappolo: this game is not recorded: %s\n", error.c_str());
+  if (!kept.path.empty() && kept.file.open(kept.path, error)) return &kept;
+  if (!kept.path.empty()) error = "cannot write " + kept.path + ": " + error;
+  notice = "this game is not recorded: " + error;
+  std::fprintf(stderr, "zappolo: %s\n", notice.c_str());
   return nullptr;
+}
+
+// What to say once a recording has failed: the file, and why the write did.
+std::string recording_failed(const Recording& recording) {
+  const std::string why = recording.file.failure();
+  return "the recording " + recording.path +
+         " stops here: " + (why.empty() ? "it could not be written" : why) + " (the game goes on unrecorded)";
 }
 
 // A game, or with `replay` that recording played back; with `recording` the
@@ -83,11 +90,17 @@ int play(const desktop::Options& options, Recording* recording, const std::strin
   setup.fullscreen = options.fullscreen.value_or(setup.settings.fullscreen);
   setup.key_repeat = desktop::keyboard_repeat();
   std::optional<Recording> kept;
-  if (!recording && setup.settings.record_games) recording = keep_this_game(kept);
+  if (!recording && setup.settings.record_games) recording = keep_this_game(kept, setup.notice);
   std::optional<record::Recorder> recorder;
+  bool trouble_said = false;
   if (recording) {
     recorder.emplace(recording->out, game_clock, game, seed);
     recorder->start();
+    setup.recording_trouble = [&] {
+      if (trouble_said || recorder->good()) return std::string();
+      trouble_said = true;
+      return recording_failed(*recording);
+    };
   } else {
     game.start();
   }
@@ -95,7 +108,9 @@ int play(const desktop::Options& options, Recording* recording, const std::strin
   if (!recorder) return 0;
   recorder->finish();
   if (recorder->good()) return 0;
-  desktop::report_fatal("the recording " + recording->path + " could not be written in full");
+  // Said once, when it happened, or now when it is the end line that failed;
+  // never in a box, which would hold up a logout.
+  if (!trouble_said) std::fprintf(stderr, "zappolo: %s\n", recording_failed(*recording).c_str());
   return 1;
 }
 
@@ -116,6 +131,9 @@ int main(int argc, char** argv) {
   // Frames and window-sized text each get pages of their own, handed back
   // when freed, so a closed window's frame does not stay resident.
   os::give_big_blocks_own_pages(128 * 1024);
+  // Before SDL or anything else starts a thread, which would otherwise take
+  // these signals with the default action: ended, the recording cut short.
+  const desktop::QuitSignals quit_signals;
   const desktop::CommandLine line = desktop::parse_command_line(argc, argv);
   if (!line.error.empty()) {
     std::fprintf(stderr, "zappolo: %s\n\n%s", line.error.c_str(), usage().c_str());
@@ -135,10 +153,9 @@ int main(int argc, char** argv) {
                    why.c_str());
       return 1;
     }
-    recording.out.open(recording.path, std::ios::binary | std::ios::trunc);
-    if (!recording.out) {
+    if (std::string why; !recording.file.open(recording.path, why)) {
       std::fprintf(stderr, "zappolo: cannot write the recording %s: %s\n", recording.path.c_str(),
-                   std::strerror(errno));
+                   why.c_str());
       return 1;
     }
   }
@@ -158,6 +175,7 @@ int main(int argc, char** argv) {
     SDL_Quit();
     return 1;
   }
+  quit_signals.deliver_pending();
   // No text is typed anywhere, so no input method gets in between.
   SDL_StopTextInput();
   int status = 1;

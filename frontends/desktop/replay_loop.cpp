@@ -37,10 +37,15 @@ class ReplayLoop {
         replayer_.step();
         windows_.sync();
       }
-      if (replayer_.status() != Progress::running &&
-          (replayer_.status() != Progress::finished || game_.rt.ended()))
-        break;
-      windows_.paint(false);
+      if (game_.rt.ended() && replayer_.status() != Progress::running) break;
+      if (stopped() && !said_) {
+        // Said at once, and at the foot of the window too: a replay started
+        // from a file manager has no terminal. The picture where it stopped
+        // stays until the viewer leaves.
+        std::fprintf(stderr, "%s\n", replayer_.report().c_str());
+        said_ = true;
+      }
+      windows_.paint(false, said_ ? std::string_view(replayer_.report()) : std::string_view());
       SDL_Event e;
       if (SDL_WaitEventTimeout(&e, wait_ms()) == 1) do
           handle(e);
@@ -49,7 +54,14 @@ class ReplayLoop {
     return replayer_.status() == Progress::running ? Progress::finished : replayer_.status();
   }
 
+  // Whether the report has been said on standard error.
+  bool said() const { return said_; }
+
  private:
+  bool stopped() const {
+    return replayer_.status() == Progress::diverged || replayer_.status() == Progress::malformed;
+  }
+
   // Moves the recorded time on by the real time passed, at the chosen speed,
   // unless paused.
   void advance() {
@@ -98,6 +110,7 @@ class ReplayLoop {
   double speed_ = 1;
   bool paused_ = false;
   bool quit_ = false;
+  bool said_ = false;  // the replay stopped and said why
 };
 
 }  // namespace
@@ -108,6 +121,7 @@ int replay(std::string_view recording, render::TextRasterizer& text, std::option
   while (!replayer.game() && replayer.step() == Progress::running) {
   }
   Progress status = replayer.status();
+  bool said = false;
   if (Game* game = replayer.game()) {
     const ScaleChoice scale =
         choose_scale(largest_client(game->rt), scale_option, load_settings(settings_path()).scale);
@@ -115,9 +129,11 @@ int replay(std::string_view recording, render::TextRasterizer& text, std::option
       report_fatal(scale.error);
       return 1;
     }
-    status = ReplayLoop(replayer, *game, text, scale.scale).run();
+    ReplayLoop loop(replayer, *game, text, scale.scale);
+    status = loop.run();
+    said = loop.said();
   }
-  if (!replayer.report().empty()) std::fprintf(stderr, "%s\n", replayer.report().c_str());
+  if (!said && !replayer.report().empty()) std::fprintf(stderr, "%s\n", replayer.report().c_str());
   return record::exit_status(status);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frontends/desktop/notice.h"
 #include "os/memory.h"
 #include "play/away/suspend_mark.h"
 #include "render/renderer.h"
@@ -32,7 +33,7 @@ void ScreenWindows::sync() {
     auto w =
         std::make_unique<Window>(d.caption, client.w, client.h, d.icon ? d.icon : program_icon_, fullscreen_);
     opened.push_back(w.get());
-    entries_.push_back(Entry{s, std::move(w), 0, {}, {}, {}});
+    entries_.push_back(Entry{s, std::move(w), 0, {}, {}, {}, false, {}});
     entries_.back().placement = place(entries_.back());
   }
   // What a closed screen showed is not drawn again soon: its text goes, and
@@ -48,10 +49,11 @@ Placement ScreenWindows::place(const Entry& e) const {
   return place_frame(client_size(*e.screen, 1), {e.window->shown_width(), e.window->shown_height()});
 }
 
-void ScreenWindows::paint(bool suspended) {
+void ScreenWindows::paint(bool suspended, std::string_view notice) {
   const uint64_t generation = rt_.generation();
   for (Entry& e : entries_) {
-    const bool changed = e.painted_generation != generation || e.shown_suspended != suspended;
+    const bool changed =
+        e.painted_generation != generation || e.shown_suspended != suspended || e.shown_notice != notice;
     if (!changed && !e.window->needs_repaint) continue;
     const Placement at = place(e);
     if (at.scale != e.placement.scale || at.x != e.placement.x || at.y != e.placement.y)
@@ -64,20 +66,22 @@ void ScreenWindows::paint(bool suspended) {
         (e.window->needs_repaint && e.frame.borrowed()))
       e.damage.forget();
     const auto damaged = e.damage.repaint(*e.screen, at.scale, text_, e.frame);
-    if (suspended) {
-      // Dimmed in place rather than in a copy, which would be a second
-      // frame's memory: the next paint then draws all of it again.
-      away::draw_suspend_mark(e.frame, text_, at.scale);
+    // Dimmed or written over in place rather than in a copy, which would be
+    // a second frame's memory: the next paint then draws all of it again.
+    if (suspended) away::draw_suspend_mark(e.frame, text_, at.scale);
+    if (!notice.empty()) draw_notice(e.frame, text_, at.scale, notice);
+    if (suspended || !notice.empty()) {
       e.damage.forget();
       e.window->present(e.frame, at.x, at.y);
-    } else if (e.window->needs_repaint || e.shown_suspended) {
-      // The window system lost the window's pixels, or they were dimmed:
-      // all of them go again.
+    } else if (e.window->needs_repaint || e.shown_suspended || !e.shown_notice.empty()) {
+      // The window system lost the window's pixels, or they were drawn
+      // over: all of them go again.
       e.window->present(e.frame, at.x, at.y);
     } else {
       e.window->present(e.frame, damaged, at.x, at.y);
     }
     e.shown_suspended = suspended;
+    e.shown_notice = notice;
     e.painted_generation = generation;
   }
 }

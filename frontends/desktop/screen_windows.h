@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/runtime.h"
@@ -34,8 +36,9 @@ class ScreenWindows {
   void sync();
   // Draws the windows whose screen may have changed since they were last
   // drawn, or that the window system asked to have drawn again; while
-  // `suspended`, dimmed under the paused mark.
-  void paint(bool suspended);
+  // `suspended`, dimmed under the paused mark; with a `notice`, that
+  // message at their foot (notice.h).
+  void paint(bool suspended, std::string_view notice = {});
 
   // Full screen on or off for every window, and for those still to come.
   void set_fullscreen(bool on);
@@ -67,6 +70,7 @@ class ScreenWindows {
     render::DamageTracker damage;
     Placement placement;
     bool shown_suspended = false;
+    std::string shown_notice;
   };
   Placement place(const Entry& e) const;
 
