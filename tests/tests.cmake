@@ -100,6 +100,11 @@ set_tests_properties(sim.bad_environment PROPERTIES LABELS sim TIMEOUT 300)
 # The layers hold: what each folder includes, and no system header outside os/.
 add_test(NAME layers COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/layers/check.py ${CMAKE_SOURCE_DIR})
 set_tests_properties(layers PROPERTIES LABELS unit)
+# How the live game ends: asked by signals, with a recording it cannot keep.
+add_test(NAME sim.quitting
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/quitting.py $<TARGET_FILE:zappolo>
+                 $<TARGET_FILE:zappolo-sim>)
+set_tests_properties(sim.quitting PROPERTIES LABELS sim TIMEOUT 300)
 
 add_test(NAME sim.assets_listing
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/check_assets.py $<TARGET_FILE:zappolo-sim>)
