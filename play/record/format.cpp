@@ -122,6 +122,7 @@ Line end_line(uint64_t time, const std::vector<std::string_view>& w) {
 }  // namespace
 
 Line read_line(std::string_view text) {
+  if (text.size() > kMaxLineBytes) return bad("longer than " + std::to_string(kMaxLineBytes) + " bytes");
   for (char c : text)
     if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return bad("control character in the line");
   const auto w = words_of(text);

@@ -17,6 +17,9 @@ namespace record {
 
 // The version this program writes and the only one it replays.
 inline constexpr int kFormatVersion = 1;
+// No line the program writes comes near this; a longer one is refused
+// unread, however many words it would hold.
+inline constexpr size_t kMaxLineBytes = 4096;
 // A digest is written after every this many game steps (gated ticks).
 inline constexpr uint64_t kDigestEverySteps = 20;
 

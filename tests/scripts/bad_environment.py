@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A bad environment, for the runner and the live game (on SDL's offscreen
 driver, so no display is needed): a font missing, a recording that is a
-directory, a FIFO, missing or malformed, settings that cannot be read. Each
+directory, a FIFO, an endless device, too large, missing or malformed,
+settings that cannot be read, far too large or flooded with bad lines. Each
 row gives the exact status and standard error; nothing may hang or crash.
 (No display, shots and standard output have their own tests: e2e/no_display,
 scripts/runner_edges.)
@@ -46,6 +47,19 @@ def main():
     odd = tmp / "odd"  # settings.ini with lines the game cannot take
     (odd / "zappolo").mkdir(parents=True)
     (odd / "zappolo" / "settings.ini").write_text("scale = banana\nfullscreen\n")
+    big = tmp / "big.rec"  # over the recordings' size cap, sparse
+    with open(big, "wb") as f:
+        f.truncate((256 << 20) + 1)
+    flood = tmp / "flood"  # settings of twenty million bad lines
+    (flood / "zappolo").mkdir(parents=True)
+    with open(flood / "zappolo" / "settings.ini", "wb") as f:
+        f.write(b"x\n" * 20_000_000)
+    many = tmp / "many"  # a thousand bad lines, within the size cap
+    (many / "zappolo").mkdir(parents=True)
+    (many / "zappolo" / "settings.ini").write_text("scale = 2\n" + "x\n" * 1000)
+    many_said = "".join(f"zappolo: {many}/zappolo/settings.ini: line {n}: expected name = value (ignored)\n"
+                        for n in range(2, 7))
+    many_said += f"zappolo: {many}/zappolo/settings.ini: 995 more lines that cannot be read (ignored)\n"
     font = "font IPAMincho not found: install the Debian package fonts-ipafont-mincho"
 
     rows = [
@@ -57,6 +71,12 @@ def main():
          f"error: cannot read {tmp}/none.rec: No such file or directory\n"),
         ("sim: replay a malformed file", SIM, ["--replay", str(bad)], None, "", False, 2,
          "error: line 1: unknown line not\n"),
+        ("sim: replay an endless device", SIM, ["--replay", "/dev/zero"], None, "", False, 2,
+         "error: cannot read /dev/zero: it is not a regular file\n"),
+        ("sim: replay a FIFO", SIM, ["--replay", str(fifo)], None, "", False, 2,
+         f"error: cannot read {fifo}: it is not a regular file\n"),
+        ("sim: replay a file over 256 MiB", SIM, ["--replay", str(big)], None, "", False, 2,
+         f"error: cannot read {big}: larger than 268435456 bytes\n"),
         ("sim: record into a directory", SIM, ["--record", str(tmp)], None, "dump\n", False, 2,
          f"error: cannot write {tmp}: it is a directory\n"),
         ("sim: record into a FIFO", SIM, ["--record", str(fifo)], None, "dump\n", False, 2,
@@ -68,6 +88,10 @@ def main():
          f"zappolo: cannot read the recording {tmp}: Is a directory\n"),
         ("game: replay a missing file", GAME, ["--replay", f"{tmp}/none.rec"], None, "", False, 2,
          f"zappolo: cannot read the recording {tmp}/none.rec: No such file or directory\n"),
+        ("game: replay an endless device", GAME, ["--replay", "/dev/zero"], None, "", False, 2,
+         "zappolo: cannot read the recording /dev/zero: it is not a regular file\n"),
+        ("game: replay a FIFO", GAME, ["--replay", str(fifo)], None, "", False, 2,
+         f"zappolo: cannot read the recording {fifo}: it is not a regular file\n"),
         ("game: record into a directory", GAME, ["--record", str(tmp)], None, "", False, 1,
          f"zappolo: cannot write the recording {tmp}: it is a directory\n"),
         ("game: record into a FIFO", GAME, ["--record", str(fifo)], None, "", False, 1,
@@ -77,6 +101,11 @@ def main():
         ("game: malformed settings", GAME, [], {"XDG_CONFIG_HOME": str(odd)}, "", True, STILL_PLAYING,
          f"zappolo: {odd}/zappolo/settings.ini: line 1: scale must be auto or a whole number from 1 to 16 "
          f"(ignored)\nzappolo: {odd}/zappolo/settings.ini: line 2: expected name = value (ignored)\n"),
+        ("game: settings of twenty million bad lines", GAME, [], {"XDG_CONFIG_HOME": str(flood)}, "", True,
+         STILL_PLAYING, f"zappolo: cannot read the settings {flood}/zappolo/settings.ini: larger than 65536 bytes "
+         f"(ignored)\n"),
+        ("game: settings of a thousand bad lines", GAME, [], {"XDG_CONFIG_HOME": str(many)}, "", True,
+         STILL_PLAYING, many_said),
     ]
     failures = []
     for name, exe, args, env, stdin, keeps, status, stderr in rows:
