@@ -95,7 +95,7 @@ class Loop {
     SDL_EventState(SDL_SYSWMEVENT, held_.carrying(SDL_GetTicks()) ? SDL_ENABLE : SDL_DISABLE);
   }
 
-  // Says at the foot of the windows for a while what the player should know.
+  // Says at the top of the windows for a while what the player should know.
   void show(const std::string& message) {
     notice_ = message;
     notice_until_ = SDL_GetTicks64() + kNoticeMs;
@@ -250,7 +250,7 @@ class Loop {
   std::string settings_path_;
   bool quit_ = false;
   std::function<std::string()> recording_trouble_;
-  std::string notice_;         // at the foot of the windows until notice_until_
+  std::string notice_;         // at the top of the windows until notice_until_
   uint64_t notice_until_ = 0;  // SDL ticks; 0: no notice
 };
 

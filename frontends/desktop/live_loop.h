@@ -22,7 +22,7 @@ struct LiveSetup {
   Settings settings;          // as saved: changes are written over them
   std::string settings_path;  // empty: keep changes for this run only
   KeyRepeat key_repeat;       // the keyboard's, which a held pad button follows too
-  // Shown at the foot of the windows for a while from the start, once said
+  // Shown at the top of the windows for a while from the start, once said
   // on standard error (notice.h); empty: nothing to say.
   std::string notice;
   // Asked after every event: what went wrong with the recording, the first

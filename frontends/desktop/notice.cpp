@@ -40,14 +40,14 @@ void draw_notice(render::Frame& frame, render::TextRasterizer& text, int scale, 
   const int px = kPointsPx * scale, pad = kPaddingPx * scale;
   const int line_h = text.line_height(font, px);
   const auto lines = wrapped(message, text, font, px, frame.width - 2 * pad);
-  const int top = frame.height - static_cast<int>(lines.size()) * line_h - 2 * pad;
-  const render::Rect panel{0, top, frame.width, frame.height};
+  const int bottom = static_cast<int>(lines.size()) * line_h + 2 * pad;
+  const render::Rect panel{0, 0, frame.width, bottom};
   render::fill(frame, panel, kPanel);
-  render::fill(frame, render::Rect{0, top, frame.width, top + scale}, kWhite);
+  render::fill(frame, render::Rect{0, bottom - scale, frame.width, bottom}, kWhite);
   const render::Rect clip = render::frame_rect(frame).intersect(panel);
   for (size_t i = 0; i < lines.size(); ++i)
-    render::blend_mask(frame, text.render_line(lines[i], font, px), pad,
-                       top + pad + static_cast<int>(i) * line_h, kWhite, clip);
+    render::blend_mask(frame, text.render_line(lines[i], font, px), pad, pad + static_cast<int>(i) * line_h,
+                       kWhite, clip);
 }
 
 }  // namespace desktop

@@ -11,8 +11,9 @@
 
 namespace desktop {
 
-// Draws `message` at the foot of `frame`, wrapped at blanks to the frame's
-// width, white on a dark panel, at the frame's scale.
+// Draws `message` across the top of `frame`, wrapped at blanks to the
+// frame's width, white on a dark panel, at the frame's scale. The top, since
+// the title's buttons are at its foot.
 void draw_notice(render::Frame& frame, render::TextRasterizer& text, int scale, std::string_view message);
 
 }  // namespace desktop

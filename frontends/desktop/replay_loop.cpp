@@ -39,7 +39,7 @@ class ReplayLoop {
       }
       if (game_.rt.ended() && replayer_.status() != Progress::running) break;
       if (stopped() && !said_) {
-        // Said at once, and at the foot of the window too: a replay started
+        // Said at once, and at the top of the window too: a replay started
         // from a file manager has no terminal. The picture where it stopped
         // stays until the viewer leaves.
         std::fprintf(stderr, "%s\n", replayer_.report().c_str());

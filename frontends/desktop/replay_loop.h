@@ -14,8 +14,8 @@ namespace desktop {
 // Plays `recording` (the file's text) back. The status is the runner's:
 // 0 when it ran to its end with every digest matching, 3 when the game
 // parted from the recording, 2 when the recording is malformed; both of
-// those are said on standard error and, once the window is open, at its
-// foot. Either way the last picture stays on view until the viewer leaves.
+// those are said on standard error and, once the window is open, across its
+// top. Either way the last picture stays on view until the viewer leaves.
 // 1 when no window scale fits.
 int replay(std::string_view recording, render::TextRasterizer& text, std::optional<int> scale);
 

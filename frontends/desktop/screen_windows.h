@@ -37,7 +37,7 @@ class ScreenWindows {
   // Draws the windows whose screen may have changed since they were last
   // drawn, or that the window system asked to have drawn again; while
   // `suspended`, dimmed under the paused mark; with a `notice`, that
-  // message at their foot (notice.h).
+  // message across their top (notice.h).
   void paint(bool suspended, std::string_view notice = {});
 
   // Full screen on or off for every window, and for those still to come.

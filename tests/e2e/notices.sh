@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# What the game tells a player who has no terminal, in its window, without
+# ever blocking (no message box), and how it then ends:
+#   - record_games on with a recordings folder that cannot be made: said at
+#     the start at the top of the title window; the game plays on; SIGTERM
+#     ends it within a second, status 0;
+#   - --record onto a full disk (a small tmpfs, mounted as root): said once
+#     when it happens, in the window too; SIGTERM ends it within a second,
+#     status 1, and nothing more is said at the end;
+#   - a replay that meets a bad line: the reason at the top of the window,
+#     which stays until the viewer leaves (Escape), status 2.
+#
+# Usage: notices.sh <path-to-zappolo> <path-to-zappolo-sim>
+set -u
+zappolo=${1:?usage: notices.sh <path-to-zappolo> <path-to-zappolo-sim>}
+here=$(dirname "$0")
+source "$here/lib/x_session.sh"
+source "$here/lib/game.sh"
+x_session_start 1280x1024x24 || fail "no X session"
+work=$X_SESSION_DIR
+panel="#200000"  # the notice's panel (frontends' notice drawing)
+
+# The colour at the top of window $1, where a notice is drawn.
+top_colour() {
+  shot "$1" "$work/top.png" || fail "no screenshot of window $1"
+  colour_at "$work/top.png" 2 2
+}
+
+# Sends SIGTERM; fails unless the game ends within a second with status $1.
+term_ends_with() {
+  kill -TERM "$game_pid"
+  wait_until 1 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "still running a second after SIGTERM"
+  wait "$game_pid"
+  local status=$?
+  [ "$status" -eq "$1" ] || fail "status $status after SIGTERM, expected $1"
+}
+
+# --- A recordings folder that cannot be made. ---------------------------------
+mkdir -p "$XDG_CONFIG_HOME/zappolo"
+printf 'record_games = true\n' >"$XDG_CONFIG_HOME/zappolo/settings.ini"
+echo "a file where the state folder should be" >"$work/blocker"
+XDG_STATE_HOME=$work/blocker game_start "$zappolo" --scale 2
+title=$(game_title)
+wait_until 5 grep -q "this game is not recorded" "$work/game.log" || fail "nothing said about the recordings folder"
+[ "$(top_colour "$title")" = "$panel" ] || fail "no notice at the top of the title window"
+cp "$work/top.png" "$work/notice-title.png"
+timeout 5 xdotool key space  # the game plays on under the notice
+game_window "story" 20 >/dev/null || fail "the game did not go on to the story under the notice"
+term_ends_with 0
+[ "$(wc -l <"$work/game.log")" -eq 1 ] || fail "said more than once: $(cat "$work/game.log")"
+echo "ok: an unusable recordings folder is said once, in the window too, and the game plays on"
+rm "$XDG_CONFIG_HOME/zappolo/settings.ini"
+
+# --- A full disk. ---------------------------------------------------------------
+if [ "$(id -u)" -ne 0 ]; then
+  echo "skipped: a full disk (mounting a small tmpfs needs root; CI runs as root)"
+else
+  mkdir "$work/disk"
+  mount -t tmpfs -o size=64k tmpfs "$work/disk" || fail "cannot mount a tmpfs"
+  at_exit "umount '$work/disk'"
+  touch "$work/disk/game.rec"
+  dd if=/dev/zero of="$work/disk/filler" bs=4k 2>/dev/null
+  game_start "$zappolo" --scale 2 --record "$work/disk/game.rec"
+  title=$(game_title)
+  wait_until 5 grep -q "No space left on device" "$work/game.log" || fail "the full disk was not said"
+  [ "$(top_colour "$title")" = "$panel" ] || fail "no notice of the full disk in the window"
+  term_ends_with 1
+  [ "$(wc -l <"$work/game.log")" -eq 1 ] || fail "said more than once: $(cat "$work/game.log")"
+  echo "ok: a full disk is said once, when it happens, in the window too; SIGTERM ends the game at once"
+fi
+
+# --- A replay that meets a bad line. ------------------------------------------
+awk 'NR == 145 { print "2460 timer Form2 Nothing = 2460"; next } { print }' \
+  "$here/../recordings/game_over.rec" >"$work/bad.rec"
+game_start "$zappolo" --scale 2 --replay "$work/bad.rec"
+wait_until 15 grep -q "error: line 145: unknown control Nothing of Form2" "$work/game.log" ||
+  fail "the replay did not stop at the bad line"
+sleep 1
+stage=$(game_window "ZAPPOLO" 5) || fail "the replay's window closed at the bad line"
+[ "$(top_colour "$stage")" = "$panel" ] || fail "no reason at the top of the replay's window"
+cp "$work/top.png" "$work/notice-replay.png"
+timeout 5 xdotool windowfocus --sync "$stage" 2>/dev/null || true
+timeout 5 xdotool key Escape
+wait_until 5 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "Escape did not leave the stopped replay"
+wait "$game_pid"
+status=$?
+[ "$status" -eq 2 ] || fail "the stopped replay exited with status $status"
+echo "ok: a replay that meets a bad line shows why in its window until the viewer leaves"
+[ -n "${NOTICES_SHOTS:-}" ] && cp "$work"/notice-*.png "$NOTICES_SHOTS"/
+echo "PASS: the game says what it cannot do in its window, never in a box, and quits at once when asked"
