@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "play/message/printable.h"
+
 namespace desktop {
 
 namespace {
@@ -44,8 +46,12 @@ std::string open_display() {
   return {};
 }
 
+void say(std::string_view message) {
+  std::fprintf(stderr, "zappolo: %s\n", message::printable(message).c_str());
+}
+
 void report_fatal(const std::string& message) {
-  std::fprintf(stderr, "zappolo: %s\n", message.c_str());
+  say(message);
   if (SDL_WasInit(SDL_INIT_VIDEO) && !draws_nowhere(SDL_GetCurrentVideoDriver()))
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "ZAPPOLO", message.c_str(), nullptr);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace desktop {
 
@@ -13,8 +14,14 @@ namespace desktop {
 // error, when there is no display; empty once video is up.
 std::string open_display();
 
-// Says a fatal error on standard error and, once a display is open, in a
-// message box too: a game started from the desktop's menu has no terminal.
+// Says `message` on standard error, one line after "zappolo: ", made safe
+// for a terminal (message/printable.h): it may hold what a file held.
+void say(std::string_view message);
+
+// Says a fatal error that keeps the game from starting on standard error
+// and, once a display is open, in a message box too: a game started from the
+// desktop's menu has no terminal. Anything later is said without a box
+// (notice.h), which would hold up a logout.
 void report_fatal(const std::string& message);
 
 }  // namespace desktop

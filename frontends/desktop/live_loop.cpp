@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "frontends/desktop/display.h"
 #include "frontends/desktop/front_keys.h"
 #include "frontends/desktop/gamepad.h"
 #include "frontends/desktop/held_keys.h"
@@ -13,6 +14,7 @@
 #include "frontends/desktop/screen_windows.h"
 #include "frontends/desktop/suspension.h"
 #include "frontends/desktop/x11_window.h"
+#include "play/message/printable.h"
 
 namespace desktop {
 
@@ -96,8 +98,8 @@ class Loop {
   }
 
   // Says at the top of the windows for a while what the player should know.
-  void show(const std::string& message) {
-    notice_ = message;
+  void show(const std::string& text) {
+    notice_ = message::printable(text);
     notice_until_ = SDL_GetTicks64() + kNoticeMs;
   }
 
@@ -107,7 +109,7 @@ class Loop {
     if (!recording_trouble_) return;
     const std::string trouble = recording_trouble_();
     if (trouble.empty()) return;
-    std::fprintf(stderr, "zappolo: %s\n", trouble.c_str());
+    say(trouble);
     show(trouble);
   }
 
@@ -218,7 +220,7 @@ class Loop {
     if (desktop::save_settings(settings_path_, saved_, settings_, error))
       saved_ = settings_;
     else
-      std::fprintf(stderr, "zappolo: %s\n", error.c_str());
+      say(error);
   }
 
   void window_event(const SDL_WindowEvent& w) {

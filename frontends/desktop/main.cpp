@@ -50,7 +50,7 @@ Recording* keep_this_game(std::optional<Recording>& made, std::string& notice) {
   if (!kept.path.empty() && kept.file.open(kept.path, error)) return &kept;
   if (!kept.path.empty()) error = "cannot write " + kept.path + ": " + error;
   notice = "this game is not recorded: " + error;
-  std::fprintf(stderr, "zappolo: %s\n", notice.c_str());
+  desktop::say(notice);
   return nullptr;
 }
 
@@ -85,7 +85,7 @@ int play(const desktop::Options& options, Recording* recording, const std::strin
     desktop::report_fatal(scale.error);
     return 1;
   }
-  if (!scale.note.empty()) std::fprintf(stderr, "zappolo: %s\n", scale.note.c_str());
+  if (!scale.note.empty()) desktop::say(scale.note);
   setup.scale = scale.scale;
   setup.fullscreen = options.fullscreen.value_or(setup.settings.fullscreen);
   setup.key_repeat = desktop::keyboard_repeat();
@@ -110,7 +110,7 @@ int play(const desktop::Options& options, Recording* recording, const std::strin
   if (recorder->good()) return 0;
   // Said once, when it happened, or now when it is the end line that failed;
   // never in a box, which would hold up a logout.
-  if (!trouble_said) std::fprintf(stderr, "zappolo: %s\n", recording_failed(*recording).c_str());
+  if (!trouble_said) desktop::say(recording_failed(*recording));
   return 1;
 }
 
@@ -118,7 +118,7 @@ int play(const desktop::Options& options, Recording* recording, const std::strin
 bool read_recording(const std::string& path, std::string& text) {
   std::string why;
   if (record::read_recording_file(path, text, why)) return true;
-  std::fprintf(stderr, "zappolo: cannot read the recording %s: %s\n", path.c_str(), why.c_str());
+  desktop::say("cannot read the recording " + path + ": " + why);
   return false;
 }
 
@@ -136,7 +136,8 @@ int main(int argc, char** argv) {
   const desktop::QuitSignals quit_signals;
   const desktop::CommandLine line = desktop::parse_command_line(argc, argv);
   if (!line.error.empty()) {
-    std::fprintf(stderr, "zappolo: %s\n\n%s", line.error.c_str(), usage().c_str());
+    desktop::say(line.error);
+    std::fprintf(stderr, "\n%s", usage().c_str());
     return 2;
   }
   if (line.request != desktop::Request::play) {
@@ -148,14 +149,9 @@ int main(int argc, char** argv) {
   if (line.options.record) {
     Recording& recording = recorded.emplace();
     recording.path = *line.options.record;
-    if (std::string why; !record::may_write_recording(recording.path, why)) {
-      std::fprintf(stderr, "zappolo: cannot write the recording %s: %s\n", recording.path.c_str(),
-                   why.c_str());
-      return 1;
-    }
-    if (std::string why; !recording.file.open(recording.path, why)) {
-      std::fprintf(stderr, "zappolo: cannot write the recording %s: %s\n", recording.path.c_str(),
-                   why.c_str());
+    if (std::string why;
+        !record::may_write_recording(recording.path, why) || !recording.file.open(recording.path, why)) {
+      desktop::say("cannot write the recording " + recording.path + ": " + why);
       return 1;
     }
   }
@@ -171,7 +167,7 @@ int main(int argc, char** argv) {
   os::set_environment_default("XCOMPOSEFILE", "/dev/null");
   // The game has no sound: video, and game pads once a window shows.
   if (const std::string no_display = desktop::open_display(); !no_display.empty()) {
-    std::fprintf(stderr, "zappolo: %s\n", no_display.c_str());
+    desktop::say(no_display);
     SDL_Quit();
     return 1;
   }

@@ -10,6 +10,7 @@
 #include "frontends/desktop/scale.h"
 #include "frontends/desktop/screen_windows.h"
 #include "frontends/desktop/settings.h"
+#include "play/message/printable.h"
 #include "play/record/replayer.h"
 
 namespace desktop {
@@ -38,14 +39,14 @@ class ReplayLoop {
         windows_.sync();
       }
       if (game_.rt.ended() && replayer_.status() != Progress::running) break;
-      if (stopped() && !said_) {
+      if (stopped() && said_.empty()) {
         // Said at once, and at the top of the window too: a replay started
         // from a file manager has no terminal. The picture where it stopped
         // stays until the viewer leaves.
-        std::fprintf(stderr, "%s\n", replayer_.report().c_str());
-        said_ = true;
+        said_ = message::printable(replayer_.report());
+        std::fprintf(stderr, "%s\n", said_.c_str());
       }
-      windows_.paint(false, said_ ? std::string_view(replayer_.report()) : std::string_view());
+      windows_.paint(false, said_);
       SDL_Event e;
       if (SDL_WaitEventTimeout(&e, wait_ms()) == 1) do
           handle(e);
@@ -55,7 +56,7 @@ class ReplayLoop {
   }
 
   // Whether the report has been said on standard error.
-  bool said() const { return said_; }
+  bool said() const { return !said_.empty(); }
 
  private:
   bool stopped() const {
@@ -110,7 +111,7 @@ class ReplayLoop {
   double speed_ = 1;
   bool paused_ = false;
   bool quit_ = false;
-  bool said_ = false;  // the replay stopped and said why
+  std::string said_;  // why the replay stopped, once said
 };
 
 }  // namespace
@@ -133,7 +134,8 @@ int replay(std::string_view recording, render::TextRasterizer& text, std::option
     status = loop.run();
     said = loop.said();
   }
-  if (!said && !replayer.report().empty()) std::fprintf(stderr, "%s\n", replayer.report().c_str());
+  if (!said && !replayer.report().empty())
+    std::fprintf(stderr, "%s\n", message::printable(replayer.report()).c_str());
   return record::exit_status(status);
 }
 

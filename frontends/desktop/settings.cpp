@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "frontends/desktop/display.h"
 #include "frontends/desktop/scale.h"
 #include "os/atomic_file.h"
 #include "os/files.h"
@@ -157,17 +158,17 @@ Settings load_settings(const std::string& path) {
   // A settings file that is there but cannot be read is said once; the game
   // then plays with the defaults, as with no file at all.
   if (std::string why; !read_settings_file(path, text, why)) {
-    std::fprintf(stderr, "zappolo: cannot read the settings %s: %s (ignored)\n", path.c_str(), why.c_str());
+    say("cannot read the settings " + path + ": " + why + " (ignored)");
     return {};
   }
   std::vector<std::string> problems;
   Settings s = parse_settings(text, problems);
   // A file of a million bad lines is said in a few, not a million.
   for (size_t i = 0; i < problems.size() && i < kProblemsShown; ++i)
-    std::fprintf(stderr, "zappolo: %s: %s (ignored)\n", path.c_str(), problems[i].c_str());
+    say(path + ": " + problems[i] + " (ignored)");
   if (problems.size() > kProblemsShown)
-    std::fprintf(stderr, "zappolo: %s: %zu more lines that cannot be read (ignored)\n", path.c_str(),
-                 problems.size() - kProblemsShown);
+    say(path + ": " + std::to_string(problems.size() - kProblemsShown) +
+        " more lines that cannot be read (ignored)");
   return s;
 }
 

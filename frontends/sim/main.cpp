@@ -8,9 +8,9 @@
 
 #include "frontends/sim/assets_listing.h"
 #include "frontends/sim/lines.h"
-#include "frontends/sim/printable.h"
 #include "frontends/sim/script.h"
 #include "os/standard_streams.h"
+#include "play/message/printable.h"
 #include "play/record/recording_file.h"
 #include "play/record/replayer.h"
 #include "play/state/state_line.h"
@@ -46,7 +46,7 @@ int finish() {
 }
 
 int fail_because(const char* what, const char* name, const std::string& why) {
-  std::fprintf(stderr, "error: %s %s: %s\n", what, sim::printable(name).c_str(), why.c_str());
+  std::fprintf(stderr, "error: %s %s: %s\n", what, message::printable(name).c_str(), why.c_str());
   return 2;
 }
 
@@ -60,7 +60,7 @@ int replay(const char* path) {
   const auto status = replayer.run();
   if (Game* game = replayer.game()) std::printf("%s\n", state::state_line(*game, replayer.clock()).c_str());
   if (const int written = finish()) return written;
-  if (!replayer.report().empty()) std::fprintf(stderr, "%s\n", sim::printable(replayer.report()).c_str());
+  if (!replayer.report().empty()) std::fprintf(stderr, "%s\n", message::printable(replayer.report()).c_str());
   return record::exit_status(status);
 }
 
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "error: %s\n", error.c_str());
         return 1;
       }
-      std::fprintf(stderr, "error: line %ld: %s\n", number, sim::printable(error).c_str());
+      std::fprintf(stderr, "error: line %ld: %s\n", number, message::printable(error).c_str());
       return 2;
     }
   }

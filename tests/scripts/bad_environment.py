@@ -2,7 +2,8 @@
 """A bad environment, for the runner and the live game (on SDL's offscreen
 driver, so no display is needed): a font missing, a recording that is a
 directory, a FIFO, an endless device, too large, missing or malformed,
-settings that cannot be read, far too large or flooded with bad lines. Each
+settings that cannot be read, far too large or flooded with bad lines;
+what they held shown back escaped and cut short. Each
 row gives the exact status and standard error; nothing may hang or crash.
 (No display, shots and standard output have their own tests: e2e/no_display,
 scripts/runner_edges.)
@@ -60,6 +61,14 @@ def main():
     many_said = "".join(f"zappolo: {many}/zappolo/settings.ini: line {n}: expected name = value (ignored)\n"
                         for n in range(2, 7))
     many_said += f"zappolo: {many}/zappolo/settings.ini: 995 more lines that cannot be read (ignored)\n"
+    escapes = tmp / "escapes"  # a settings line that would retitle and recolour a terminal
+    (escapes / "zappolo").mkdir(parents=True)
+    (escapes / "zappolo" / "settings.ini").write_bytes(b"\x1b]0;pwned\x07\x1b[31m = 1\n" + b"a" * 300 + b" = 1\n")
+    long_name = '"' + "a" * 199 + f"… ({300 + 2} bytes)"
+    word = tmp / "word.rec"  # a bad word of a thousand bytes
+    word.write_bytes(b"x" * 1000 + b"\n")
+    huge_word = tmp / "huge-word.rec"  # ... and one of 100 MB
+    huge_word.write_bytes(b"x" * 100_000_000 + b"\n")
     font = "font IPAMincho not found: install the Debian package fonts-ipafont-mincho"
 
     rows = [
@@ -77,6 +86,10 @@ def main():
          f"error: cannot read {fifo}: it is not a regular file\n"),
         ("sim: replay a file over 256 MiB", SIM, ["--replay", str(big)], None, "", False, 2,
          f"error: cannot read {big}: larger than 268435456 bytes\n"),
+        ("sim: a long bad word", SIM, ["--replay", str(word)], None, "", False, 2,
+         f"error: line 1: unknown line {'x' * 200}… (1000 bytes)\n"),
+        ("sim: a bad word of 100 MB", SIM, ["--replay", str(huge_word)], None, "", False, 2,
+         "error: line 1: longer than 4096 bytes\n"),
         ("sim: record into a directory", SIM, ["--record", str(tmp)], None, "dump\n", False, 2,
          f"error: cannot write {tmp}: it is a directory\n"),
         ("sim: record into a FIFO", SIM, ["--record", str(fifo)], None, "dump\n", False, 2,
@@ -92,6 +105,10 @@ def main():
          "zappolo: cannot read the recording /dev/zero: it is not a regular file\n"),
         ("game: replay a FIFO", GAME, ["--replay", str(fifo)], None, "", False, 2,
          f"zappolo: cannot read the recording {fifo}: it is not a regular file\n"),
+        ("game: a long bad word", GAME, ["--replay", str(word)], None, "", False, 2,
+         f"error: line 1: unknown line {'x' * 200}… (1000 bytes)\n"),
+        ("game: record into a folder with escapes in its name", GAME, ["--record", f"{tmp}/\x1b[2J/x.rec"], None, "",
+         False, 1, f"zappolo: cannot write the recording {tmp}/\\x1B[2J/x.rec: No such file or directory\n"),
         ("game: record into a directory", GAME, ["--record", str(tmp)], None, "", False, 1,
          f"zappolo: cannot write the recording {tmp}: it is a directory\n"),
         ("game: record into a FIFO", GAME, ["--record", str(fifo)], None, "", False, 1,
@@ -106,6 +123,10 @@ def main():
          f"(ignored)\n"),
         ("game: settings of a thousand bad lines", GAME, [], {"XDG_CONFIG_HOME": str(many)}, "", True,
          STILL_PLAYING, many_said),
+        ("game: settings with terminal escapes and a long name", GAME, [], {"XDG_CONFIG_HOME": str(escapes)}, "",
+         True, STILL_PLAYING,
+         f'zappolo: {escapes}/zappolo/settings.ini: line 1: unknown setting "\\x1B]0;pwned\\x07\\x1B[31m" '
+         f"(ignored)\nzappolo: {escapes}/zappolo/settings.ini: line 2: unknown setting {long_name} (ignored)\n"),
     ]
     failures = []
     for name, exe, args, env, stdin, keeps, status, stderr in rows:

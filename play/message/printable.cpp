@@ -1,8 +1,8 @@
-#include "frontends/sim/printable.h"
+#include "play/message/printable.h"
 
 #include <cstdint>
 
-namespace sim {
+namespace message {
 
 namespace {
 
@@ -36,9 +36,24 @@ size_t utf8_length(std::string_view s) {
   return n;
 }
 
-}  // namespace
+// `text` with every word longer than kLongestWord cut, its length said.
+std::string cut_long_words(std::string_view text) {
+  std::string out;
+  while (!text.empty()) {
+    const size_t blank = text.find(' ');
+    const std::string_view word = text.substr(0, blank);
+    if (word.size() > kLongestWord)
+      out.append(word.substr(0, kLongestWord)) += "… (" + std::to_string(word.size()) + " bytes)";
+    else
+      out += word;
+    if (blank == std::string_view::npos) break;
+    out += ' ';
+    text.remove_prefix(blank + 1);
+  }
+  return out;
+}
 
-std::string printable(std::string_view text) {
+std::string escaped(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(text.size());
@@ -63,4 +78,8 @@ std::string printable(std::string_view text) {
   return out;
 }
 
-}  // namespace sim
+}  // namespace
+
+std::string printable(std::string_view text) { return escaped(cut_long_words(text)); }
+
+}  // namespace message
