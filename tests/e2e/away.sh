@@ -4,9 +4,10 @@
 # the dimmed 一時停止 / Paused mark, and it goes on when the player is back.
 # The window manager's close button then ends the game with status 0.
 #
-# Usage: away.sh <path-to-zappolo> [<path-to-zappolo-sim>]
+# Usage: away.sh <path-to-zappolo> <path-to-zappolo-sim>
 set -u
-zappolo=${1:?usage: away.sh <path-to-zappolo> [<path-to-zappolo-sim>]}
+zappolo=${1:?usage: away.sh <path-to-zappolo> <path-to-zappolo-sim>}
+sim=${2:?usage: away.sh <path-to-zappolo> <path-to-zappolo-sim>}
 source "$(dirname "$0")/lib/x_session.sh"
 source "$(dirname "$0")/lib/game.sh"
 
@@ -27,9 +28,22 @@ still_for() {
 }
 moving() { ! still_for 0.5; }
 # The mark's panel: dark blue (0,0,64) in the middle of the stage.
-marked() { shot "$stage" "$X_SESSION_DIR/m.png" && [ "$(colour_at "$X_SESSION_DIR/m.png" 210 190)" = "#000040" ]; }
-unmarked() { ! marked; }
+mark_is() { shot "$stage" "$X_SESSION_DIR/m.png" && [ "$(colour_at "$X_SESSION_DIR/m.png" 210 190)" "$1" "#000040" ]; }
+marked() { mark_is =; }
+unmarked() { mark_is !=; }
 
+# The stage opens on room 0 and counts its first room a few steps later:
+# from then on the status line holds still unless the man scores or is hit.
+# It reads as the runner draws it once the first room is counted.
+printf 'key 32\nclick Command1\nticks 12\nshot %s 2\n' "$X_SESSION_DIR/room1.png" | "$sim" >/dev/null ||
+  fail "zappolo-sim could not render the stage's first room"
+status_line() { convert "$1" -crop 560x30+0+0 +repage "$2"; }
+status_line "$X_SESSION_DIR/room1.png" "$X_SESSION_DIR/room1-status.png"
+in_first_room() {
+  shot "$stage" "$X_SESSION_DIR/s.png" && status_line "$X_SESSION_DIR/s.png" "$X_SESSION_DIR/s-status.png" &&
+    [ "$(compare -metric AE "$X_SESSION_DIR/s-status.png" "$X_SESSION_DIR/room1-status.png" null: 2>&1)" = 0 ]
+}
+wait_until 20 in_first_room || fail "the stage never counted its first room"
 # The enemies walk in.
 wait_until 10 moving || fail "the stage stands still before anyone went away"
 
@@ -62,13 +76,15 @@ echo "away: the stage stands still under the paused mark"
 # --- Back: it goes on, from where it stood. -----------------------------------
 timeout 5 xdotool windowactivate --sync "$stage" || fail "cannot focus the stage again"
 wait_until 5 unmarked || fail "back: the paused mark stayed"
-# The first frame back shows the status line (score, lives, room) as it was
-# when the player left: the dimmed one, brightened again, matches it.
-shot "$stage" "$X_SESSION_DIR/back.png"
+# Back, the status line (score, lives, room) reads as it did when the player
+# left: the dimmed one, brightened again, matches it once the frame is
+# drawn whole again.
 convert "$X_SESSION_DIR/away.png" -crop 560x30+0+0 +repage -evaluate multiply 2 "$X_SESSION_DIR/away-status.png"
-convert "$X_SESSION_DIR/back.png" -crop 560x30+0+0 +repage "$X_SESSION_DIR/back-status.png"
-differ=$(compare -metric AE -fuzz 2% "$X_SESSION_DIR/away-status.png" "$X_SESSION_DIR/back-status.png" null: 2>&1)
-[ "$differ" = 0 ] || fail "back: the status line changed across the time away ($differ pixels)"
+status_as_away() {
+  shot "$stage" "$X_SESSION_DIR/back.png" && status_line "$X_SESSION_DIR/back.png" "$X_SESSION_DIR/back-status.png" &&
+    differ=$(compare -metric AE -fuzz 2% "$X_SESSION_DIR/away-status.png" "$X_SESSION_DIR/back-status.png" null: 2>&1)
+}
+wait_until 5 status_as_away || fail "back: the status line changed across the time away ($differ pixels)"
 still_for 1 && fail "back: the stage still stands still"
 echo "back: the stage plays on"
 

@@ -30,7 +30,18 @@ fail() {
     echo "--- zappolo said:" >&2
     cat "$X_SESSION_DIR/game.log" >&2
   fi
+  [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null && game_windows_said >&2
   exit 1
+}
+
+# What the X server holds of the running game's windows, for a failure's
+# report: each one's map state and caption.
+game_windows_said() {
+  local id
+  echo "--- zappolo ($(sed -n 's/^State:\s*//p' "/proc/$game_pid/status" 2>/dev/null)) has the windows:"
+  for id in $(timeout 5 xdotool search --pid "$game_pid" 2>/dev/null); do
+    echo "$id $(timeout 5 xwininfo -id "$id" 2>/dev/null | sed -n 's/^ *Map State: //p') \"$(caption_of "$id")\""
+  done
 }
 
 game_start() {
