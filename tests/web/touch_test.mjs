@@ -59,6 +59,11 @@ try {
     const wrong = c.buttons.filter((b) => b.width < 44 || b.height < 44 || !apart(b, c.game) || !inside(b) ||
                                           !/\p{L}{2,}/u.test(b.name));
     check(wrong.length === 0, `on ${what} each is named, at least 44 px, on the screen and beside the game (${JSON.stringify(wrong)})`);
+    const caption = await page.evaluate(() => {
+      const e = document.getElementById("caption");
+      return { text: e.textContent, whole: e.scrollWidth <= e.clientWidth };
+    });
+    check(caption.text !== "" && caption.whole, `on ${what} the title bar shows its caption whole (${JSON.stringify(caption)})`);
     await browser.closePage(page);
   }
 
