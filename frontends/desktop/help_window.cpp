@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lang/texts.h"
 #include "play/help/help_document.h"
 #include "render/canvas.h"
 
@@ -68,7 +69,8 @@ void HelpWindow::open_or_raise() {
     return;
   }
   compose();
-  window_ = std::make_unique<Window>("ZAPPOLO ヘルプ / Help", page_.width, page_.height, icon_);
+  window_ =
+      std::make_unique<Window>(std::string(lang::text("help.Caption")), page_.width, page_.height, icon_);
 }
 
 void HelpWindow::compose() {

@@ -3,9 +3,9 @@
 
 fonts.py SOURCE_DIR OUT_DIR
 
-The characters are those of every string in the screens, the help document
-and the paused mark, every character of the page around the canvas, and all printable
-ASCII (numbers, the status line). Liberation Mono stands in for the design's
+The characters are those of every string in the texts table (lang/), the
+screens, the help document and the paused mark, every character of the page
+around the canvas, and all printable ASCII (numbers, the status line). Liberation Mono stands in for the design's
 "Courier", which the game uses for Latin lettering only, so it keeps ASCII.
 Each subset is checked to hold every character it must: the browser would
 quietly borrow a missing one from some installed font, which a test on a
@@ -37,7 +37,7 @@ def faces(src):
 
 def shown_characters(src):
     chars = set(ASCII)
-    sources = [p for d in ("game/screens", "play/help", "play/away") for p in (src / d).rglob("*") if p.suffix in (".cpp", ".h")]
+    sources = [p for d in ("lang", "game/screens", "play/help", "play/away") for p in (src / d).rglob("*") if p.suffix in (".cpp", ".h")]
     for path in sources:
         for literal in STRING.findall(path.read_text(encoding="utf-8")):
             chars.update(c for c in literal if ord(c) >= 0x20)

@@ -38,7 +38,7 @@ endforeach()
 
 # The fonts, cut down to the characters the game can show, with their
 # licences beside them. Debian's own Python runs fonttools.
-file(GLOB_RECURSE shown_texts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/screens/*.cpp ${CMAKE_SOURCE_DIR}/game/screens/*.h
+file(GLOB_RECURSE shown_texts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/lang/*.h ${CMAKE_SOURCE_DIR}/game/screens/*.cpp ${CMAKE_SOURCE_DIR}/game/screens/*.h
      ${CMAKE_SOURCE_DIR}/play/help/*.cpp ${CMAKE_SOURCE_DIR}/play/away/*.cpp
      ${CMAKE_SOURCE_DIR}/frontends/web/shell/*)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fonts.stamp

@@ -1,11 +1,12 @@
 #include "play/away/suspend_mark.h"
 
+#include "lang/texts.h"
 #include "render/canvas.h"
 
 namespace away {
 
 namespace {
-constexpr const char* kMark = "一時停止 / Paused";
+constexpr std::string_view kMark = lang::text("away.mark").view();
 constexpr int kPointsPx = 14;  // the mark's text size at scale 1
 constexpr int kPaddingPx = 6;  // around the text, at scale 1
 constexpr uint32_t kWhite = 0xFFFFFFFFu, kPanel = 0xFF000040u;

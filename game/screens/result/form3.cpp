@@ -4,6 +4,7 @@
 
 #include "forms/numeric.h"
 #include "game/screens/game.h"
+#include "lang/texts.h"
 
 Form3::Form3(Game& game) : DesignedScreen(game.rt), g_(game) {}
 
@@ -20,7 +21,7 @@ void Form3::on_click(const forms::ControlId& id) {
 // The score is read once, here; joined to text it has no leading blank.
 void Form3::Form_Load() {
   PulseTick = 0;
-  c().Text1.Text = "POINT:" + std::to_string(g_.m.Score);
+  c().Text1.Text = std::string(lang::text("Form3.Text1.points")) + std::to_string(g_.m.Score);
 }
 
 // Both words stretch downwards together; the wrap at 360 is not a whole

@@ -10,6 +10,7 @@
 #include "forms/numeric.h"
 #include "forms/screen.h"
 #include "game/assets/catalogue.h"
+#include "lang/texts.h"
 
 // The design is aligned by hand, property by property.
 // clang-format off
@@ -20,7 +21,7 @@ struct Form3Controls {
                        .TabIndex = 1};
   forms::Timer Timer1{.Enabled = true, .Interval = 1};
   forms::Button Command1{.Left = 480, .Top = 2880, .Width = 3615, .Height = 375,
-                         .Caption = "やめる", .TabIndex = 0};
+                         .Caption = lang::text("Form3.Command1.Caption"), .TabIndex = 0};
   std::array<forms::Image, 2> Image1{
       forms::Image{.Left = 240, .Top = 480, .Width = 2040, .Height = 1200,
                    .Picture = &assets::picture("word_your")},
@@ -52,7 +53,7 @@ struct Form3Design {
   using Controls = Form3Controls;
   using Vars = Form3Vars;
   static const forms::ScreenDesign& window() {
-    static const forms::ScreenDesign d{.name = "Form3", .caption = "エンガチョ（死語）扱い",
+    static const forms::ScreenDesign d{.name = "Form3", .caption = lang::text("Form3.Caption"),
                                        .client_width = 4680, .client_height = 3360,
                                        .BackColor = forms::RGB(0, 0, 0)};
     return d;

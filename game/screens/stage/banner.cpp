@@ -4,6 +4,7 @@
 
 #include "forms/numeric.h"
 #include "game/screens/stage/form2.h"
+#include "lang/texts.h"
 
 namespace {
 constexpr int16_t kBannerStart = 15;
@@ -15,7 +16,7 @@ void Form2::banner_trigger() {
   if (Hits == HitsShown || Hits == 0) return;
   Banner = kBannerStart;
   c().coo.Left = -c().coo.Width;
-  c().coo.Caption = std::to_string(Hits) + "HITs!";
+  c().coo.Caption = std::to_string(Hits) + std::string(lang::text("Form2.coo.Caption"));
 }
 
 void Form2::conb() {

@@ -4,6 +4,7 @@
 #include "game/screens/game.h"
 #include "game/screens/stage/form2.h"
 #include "game/screens/stage/stage_codes.h"
+#include "lang/texts.h"
 
 namespace {
 constexpr int16_t kScrollSteps = 10;
@@ -54,7 +55,8 @@ void Form2::scroll_step() {
 void Form2::stage_clear_tick() {
   Form2Controls& k = c();
   Module1& m = g_.m;
-  k.Label3.Caption = "BONUS" + m.CrLf + forms::Str(m.Stage * 1000) + "PTS";
+  k.Label3.Caption = std::string(lang::text("Form2.Label3.Caption")) + m.CrLf + forms::Str(m.Stage * 1000) +
+                     std::string(lang::text("Form2.Label3.points"));
   k.Label3.Visible = true;
   const double sevenths = m.Stage / 7.0;
   if (sevenths == forms::Int(sevenths)) {

@@ -7,6 +7,7 @@
 #include "game/screens/game.h"
 #include "game/screens/stage/form2.h"
 #include "game/screens/stage/stage_codes.h"
+#include "lang/texts.h"
 
 void Form2::Form_Load() {
   Module1& m = g_.m;
@@ -51,14 +52,14 @@ void Form2::HYO() {
   const long long score = m.Score < 0 ? -static_cast<long long>(m.Score) : m.Score;
   const auto all = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, score).ptr - digits);
   const size_t kept = std::min<size_t>(all, 5);
-  line += "SCORE:";
+  line += lang::text("Form2.Lab.score").view();
   line.append(5 - kept, '0');
   line.append(digits, kept);
-  line += " LIFE:";
+  line += lang::text("Form2.Lab.life").view();
   number(m.Life);
   line += "/";
   number(m.LifeMax);
-  line += " STAGE:";
+  line += lang::text("Form2.Lab.stage").view();
   number(m.Stage);
   line += "-";
   number(m.Room);

@@ -10,6 +10,7 @@
 #include "forms/controls.h"
 #include "forms/screen.h"
 #include "game/assets/catalogue.h"
+#include "lang/texts.h"
 
 // The design is aligned by hand, property by property.
 // clang-format off
@@ -23,7 +24,7 @@ inline forms::Image bordered_sprite(float left, float top, std::string_view pict
 }  // namespace story_design
 
 struct Form1Controls {
-  forms::Button Command1{.Left = 3000, .Top = 120, .Width = 1455, .Height = 255, .Caption = "Skip"};
+  forms::Button Command1{.Left = 3000, .Top = 120, .Width = 1455, .Height = 255, .Caption = lang::text("Form1.Command1.Caption")};
   forms::Timer Timer1{.Enabled = true, .Interval = 15};
   forms::Timer Timer2{.Enabled = false, .Interval = 100};
   forms::Image Image1{.Left = 3360, .Top = 600, .Width = 1080, .Height = 1080, .Visible = false,
@@ -89,7 +90,7 @@ struct Form1Design {
   using Vars = Form1Vars;
   static const forms::ScreenDesign& window() {
     // BackColor stays the default: the application workspace colour.
-    static const forms::ScreenDesign d{.name = "Form1", .caption = "story",
+    static const forms::ScreenDesign d{.name = "Form1", .caption = lang::text("Form1.Caption"),
                                        .client_width = 4635, .client_height = 3510,
                                        .picture = &assets::picture("story_backdrop")};
     return d;
