@@ -134,7 +134,7 @@ bench: build
 BENCH_SCALE ?= 3
 bench-web: build web
 	@[ -d tests/web/node_modules/playwright-core ] || npm ci --no-audit --no-fund --prefix tests/web >/dev/null
-	@node tests/web/bench_page.mjs $(WEB) $(BENCH_SCALE) docs/web-performance.md
+	@ZAPPOLO_SIM=$(BUILD)/zappolo-sim node tests/web/bench_page.mjs $(WEB) $(BENCH_SCALE) docs/web-performance.md
 
 contact-sheet: build
 	./$(BUILD)/zappolo-contact-sheet docs/art/contact-sheet.png

@@ -31,9 +31,12 @@ MODES = tuple(os.environ.get("BENCH_MODES", "1 3 6 full").split())
 SAMPLES = 10  # one-second samples per screen
 STARTS = 10
 
-# Client sizes in pixels at scale 1 (twips / 15) of each screen's window.
-SIZES = {"title": (312, 231), "story": (309, 234), "stage": (279, 175), "result": (312, 224)}
-CAPTIONS = {"title": "ZAPPOLO!", "story": "story", "stage": "ZAPPOLO", "result": "エンガチョ（死語）扱い"}
+# Each screen's design name; its window's client size in pixels at scale 1
+# and its caption come from the game itself (zappolo-sim --screens, which
+# main() reads first).
+DESIGN_NAMES = {"title": "Form4", "story": "Form1", "stage": "Form2", "result": "Form3"}
+SIZES = {}
+CAPTIONS = {}
 # Game steps a second the frame gate allows on each screen: a step is the
 # first firing of the screen's gated timer more than 50 ms after the last.
 STEP_MS = {"title": None, "story": 60, "stage": 60, "result": 51}
@@ -42,6 +45,15 @@ STEP_MS = {"title": None, "story": 60, "stage": 60, "result": 51}
 # still afterwards, he loses them, which leads to the result screen.
 INPUTS = {"title": (None, "mouse"), "story": (None,), "stage": ("keys", None), "result": (None, "mouse")}
 SCREENS = ("title", "story", "stage", "result")
+
+
+def read_screens(build):
+    out = subprocess.run([f"{build}/zappolo-sim", "--screens"], capture_output=True, text=True, check=True,
+                         encoding="utf-8").stdout
+    listed = {s["name"]: s for s in map(json.loads, out.splitlines())}
+    for screen, name in DESIGN_NAMES.items():
+        SIZES[screen] = (listed[name]["width"], listed[name]["height"])
+        CAPTIONS[screen] = listed[name]["caption"]
 
 
 def tasks(pid):
@@ -370,6 +382,7 @@ def write(out, live, start_game, start_ref, ticks, seconds, loads):
 
 def main():
     build, out = sys.argv[1], sys.argv[2]
+    read_screens(build)
     t0 = time.monotonic()
     load_at_start = load_average()
     ticks = headless(build)

@@ -109,6 +109,9 @@ set_tests_properties(sim.quitting PROPERTIES LABELS sim TIMEOUT 300)
 add_test(NAME sim.assets_listing
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/check_assets.py $<TARGET_FILE:zappolo-sim>)
 set_tests_properties(sim.assets_listing PROPERTIES LABELS sim)
+add_test(NAME sim.screens_listing
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/check_screens.py $<TARGET_FILE:zappolo-sim>)
+set_tests_properties(sim.screens_listing PROPERTIES LABELS sim)
 
 # The play-through bot: plays from the title until stage 2 begins and prints
 # how far it got; fails unless it cleared stage 1.

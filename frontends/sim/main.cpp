@@ -8,6 +8,7 @@
 
 #include "frontends/sim/assets_listing.h"
 #include "frontends/sim/lines.h"
+#include "frontends/sim/screens_listing.h"
 #include "frontends/sim/script.h"
 #include "os/standard_streams.h"
 #include "play/message/printable.h"
@@ -21,6 +22,7 @@ int usage() {
   std::fprintf(stderr,
                "usage: zappolo-sim [--clock N] [--seed N] [--record FILE] [--every-firing] [SCRIPT]\n"
                "       zappolo-sim --assets\n"
+               "       zappolo-sim --screens\n"
                "       zappolo-sim --replay FILE\n");
   return 2;
 }
@@ -78,6 +80,10 @@ int main(int argc, char** argv) {
     const std::string a = argv[i];
     if (a == "--assets" && argc == 2) {
       sim::print_assets();
+      return finish();
+    }
+    if (a == "--screens" && argc == 2) {
+      sim::print_screens();
       return finish();
     }
     if (a == "--replay" && argc == 3) return replay(argv[2]);

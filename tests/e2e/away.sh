@@ -10,16 +10,17 @@ zappolo=${1:?usage: away.sh <path-to-zappolo> <path-to-zappolo-sim>}
 sim=${2:?usage: away.sh <path-to-zappolo> <path-to-zappolo-sim>}
 source "$(dirname "$0")/lib/x_session.sh"
 source "$(dirname "$0")/lib/game.sh"
+game_screens "$sim"
 
 x_session_start 1280x1024x24 || fail "no X session"
 game_start "$zappolo" --scale 2
 title=$(game_title) || exit 1
 timeout 5 xdotool key space
-story=$(game_window "story") || fail "no story"
+story=$(game_window Form1) || fail "no story"
 focused() { [ "$(timeout 5 xdotool getwindowfocus)" = "$1" ]; }
 wait_until 10 focused "$story" || fail "the story window did not get the focus"
 timeout 5 xdotool key space  # Skip
-stage=$(game_window "ZAPPOLO") || fail "no stage window"
+stage=$(game_window Form2) || fail "no stage window"
 
 # Two looks at the window `seconds` apart; true when nothing on it changed.
 still_for() {

@@ -4,20 +4,22 @@
 # drawn. What the screen shows after the enemies walked in, step by step, is
 # what a whole repaint shows of the same moment (the game paused).
 #
-# Usage: fullscreen_stage.sh <path-to-zappolo> [<path-to-zappolo-sim>]
+# Usage: fullscreen_stage.sh <path-to-zappolo> <path-to-zappolo-sim>
 set -u
-zappolo=${1:?usage: fullscreen_stage.sh <path-to-zappolo> [<path-to-zappolo-sim>]}
+zappolo=${1:?usage: fullscreen_stage.sh <path-to-zappolo> <path-to-zappolo-sim>}
+sim=${2:?usage: fullscreen_stage.sh <path-to-zappolo> <path-to-zappolo-sim>}
 source "$(dirname "$0")/lib/x_session.sh"
 source "$(dirname "$0")/lib/game.sh"
+game_screens "$sim"
 
 x_session_start 1920x1080x24 || fail "no X session"
 game_start "$zappolo" --fullscreen
 title=$(game_title) || exit 1
 timeout 5 xdotool key space
-game_window "story" >/dev/null || fail "no story"
+game_window Form1 >/dev/null || fail "no story"
 sleep 0.5
 timeout 5 xdotool key space # Skip
-stage=$(game_window "ZAPPOLO") || fail "no stage window"
+stage=$(game_window Form2) || fail "no stage window"
 sleep 3 # the room scroll, and the enemies walk in: many steps of small changes
 timeout 5 xdotool key a # pause: the stage stands still from the next step on
 

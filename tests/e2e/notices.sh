@@ -13,9 +13,11 @@
 # Usage: notices.sh <path-to-zappolo> <path-to-zappolo-sim>
 set -u
 zappolo=${1:?usage: notices.sh <path-to-zappolo> <path-to-zappolo-sim>}
+sim=${2:?usage: notices.sh <path-to-zappolo> <path-to-zappolo-sim>}
 here=$(dirname "$0")
 source "$here/lib/x_session.sh"
 source "$here/lib/game.sh"
+game_screens "$sim"
 x_session_start 1280x1024x24 || fail "no X session"
 work=$X_SESSION_DIR
 panel="#200000"  # the notice's panel (frontends' notice drawing)
@@ -45,7 +47,7 @@ wait_until 5 grep -q "this game is not recorded" "$work/game.log" || fail "nothi
 [ "$(top_colour "$title")" = "$panel" ] || fail "no notice at the top of the title window"
 cp "$work/top.png" "$work/notice-title.png"
 timeout 5 xdotool key space  # the game plays on under the notice
-game_window "story" 20 >/dev/null || fail "the game did not go on to the story under the notice"
+game_window Form1 20 >/dev/null || fail "the game did not go on to the story under the notice"
 term_ends_with 0
 [ "$(wc -l <"$work/game.log")" -eq 1 ] || fail "said more than once: $(cat "$work/game.log")"
 echo "ok: an unusable recordings folder is said once, in the window too, and the game plays on"
@@ -76,7 +78,7 @@ game_start "$zappolo" --scale 2 --replay "$work/bad.rec"
 wait_until 15 grep -q "error: line 145: unknown control Nothing of Form2" "$work/game.log" ||
   fail "the replay did not stop at the bad line"
 sleep 1
-stage=$(game_window "ZAPPOLO" 5) || fail "the replay's window closed at the bad line"
+stage=$(game_window Form2 5) || fail "the replay's window closed at the bad line"
 [ "$(top_colour "$stage")" = "$panel" ] || fail "no reason at the top of the replay's window"
 cp "$work/top.png" "$work/notice-replay.png"
 timeout 5 xdotool windowfocus --sync "$stage" 2>/dev/null || true

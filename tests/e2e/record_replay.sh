@@ -20,6 +20,7 @@ sim=${2:?usage: record_replay.sh <path-to-zappolo> <path-to-zappolo-sim>}
 here=$(dirname "$0")
 source "$here/lib/x_session.sh"
 source "$here/lib/game.sh"
+game_screens "$sim"
 
 for tool in xdotool xprop import compare; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (packages xdotool, x11-utils, imagemagick)"
@@ -35,7 +36,7 @@ game_start "$zappolo" --scale 2 --record "$rec"
 
 # Waits for the window captioned $1 and gives it the keyboard.
 take() {
-  win=$(game_window "$1" 60) || fail "no window captioned \"$1\""
+  win=$(game_window "$1" 60) || fail "no window of $1 captioned \"${screen_caption[$1]}\""
   timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || true
 }
 # Through the server's keyboard to the focused window: a key sent to the
@@ -46,12 +47,12 @@ key() { timeout 5 xdotool key "$@" 2>/dev/null; }
 click_at() { timeout 5 xdotool mousemove --window "$win" $(($2 * 2)) $(($3 * 2)) click "$1"; }
 steer_to() { timeout 5 xdotool mousemove --window "$win" $(($1 * 2)) 30; }
 
-take "ZAPPOLO!"
+take Form4
 key space
-take "story"
+take Form1
 sleep 1
 click_at 1 248 16  # Skip
-take "ZAPPOLO"
+take Form2
 sleep 1.5  # the opening scroll
 timeout 5 xdotool keydown --window "$win" Right
 sleep 1.2  # held: the key repeats
@@ -74,8 +75,7 @@ click_at 1 100 56  # the pause strip: pause ...
 sleep 0.8
 click_at 1 100 56  # ... and on
 key Down  # stand still until the last life is gone
-result="エンガチョ（死語）扱い"
-take "$result"
+take Form3
 sleep 1.5
 cp "$rec" "$work/killed.rec"  # the file as it stands, as a kill would leave it
 click_at 1 152 204  # quit
@@ -117,7 +117,7 @@ PY
 
 # --- In the window at the recorded pace. -------------------------------------
 game_start "$zappolo" --scale 2 --replay "$rec"
-take "ZAPPOLO"
+take Form2
 sleep 2
 key space  # pause: nothing moves
 # Two looks `seconds` apart; true when nothing in the window changed.
@@ -140,7 +140,7 @@ export XDG_STATE_HOME=$work/state
 mkdir -p "$XDG_CONFIG_HOME/zappolo"
 printf 'record_games = true\n' >"$XDG_CONFIG_HOME/zappolo/settings.ini"
 game_start "$zappolo" --scale 2
-take "ZAPPOLO!"
+take Form4
 key Tab
 sleep 0.5
 kill -TERM "$game_pid"  # the desktop asks the program to quit

@@ -7,12 +7,14 @@
 # still a link, the mode, the comment and the other line kept, the leftover
 # gone and no new one left.
 #
-# Usage: settings_save.sh <path-to-zappolo> [<path-to-zappolo-sim>]
+# Usage: settings_save.sh <path-to-zappolo> <path-to-zappolo-sim>
 set -u
-zappolo=${1:?usage: settings_save.sh <path-to-zappolo> [<path-to-zappolo-sim>]}
+zappolo=${1:?usage: settings_save.sh <path-to-zappolo> <path-to-zappolo-sim>}
+sim=${2:?usage: settings_save.sh <path-to-zappolo> <path-to-zappolo-sim>}
 here=$(dirname "$0")
 source "$here/lib/x_session.sh"
 source "$here/lib/game.sh"
+game_screens "$sim"
 x_session_start 1280x1024x24 || fail "no X session"
 folder=$XDG_CONFIG_HOME/zappolo
 mkdir -p "$folder" "$X_SESSION_DIR/dotfiles"
@@ -28,17 +30,17 @@ touch -d '1 hour ago' "$leftover"
 press() {
   game_pid=$1
   local win
-  win=$(game_window "ZAPPOLO!" 20) || fail "no title window of game $1"
+  win=$(game_window Form4 20) || fail "no title window of game $1"
   timeout 5 xdotool windowactivate --sync "$win" 2>/dev/null || true
   timeout 5 xdotool key "$2" 2>/dev/null
 }
 
 game_start "$zappolo"
 a=$game_pid
-game_window "ZAPPOLO!" 20 >/dev/null || fail "game A did not open its title"
+game_window Form4 20 >/dev/null || fail "game A did not open its title"
 game_start "$zappolo"
 b=$game_pid
-game_window "ZAPPOLO!" 20 >/dev/null || fail "game B did not open its title"
+game_window Form4 20 >/dev/null || fail "game B did not open its title"
 
 press "$b" F11
 wait_until 5 grep -q '^fullscreen = true$' "$real" || fail "game B did not save full screen: $(cat "$real")"

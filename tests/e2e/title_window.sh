@@ -5,12 +5,13 @@
 # title at the same scale, and a Space press hands over to the "story"
 # window, closing the title's.
 #
-# Usage: title_window.sh <path-to-zappolo> [<path-to-zappolo-sim>]
+# Usage: title_window.sh <path-to-zappolo> <path-to-zappolo-sim>
 set -u
-zappolo=${1:?usage: title_window.sh <path-to-zappolo> [<path-to-zappolo-sim>]}
-sim=${2:-}
+zappolo=${1:?usage: title_window.sh <path-to-zappolo> <path-to-zappolo-sim>}
+sim=${2:?usage: title_window.sh <path-to-zappolo> <path-to-zappolo-sim>}
 source "$(dirname "$0")/lib/x_session.sh"
 source "$(dirname "$0")/lib/game.sh"
+game_screens "$sim"
 
 x_session_start 1280x1024x24 || fail "no X session"
 game_start "$zappolo"
@@ -45,19 +46,16 @@ echo "title screenshot: $colours distinct colours"
 
 # --- Exactly what the runner renders. ------------------------------------------
 # The window paints through its own caches and presents only what changed;
-# none of that may alter a pixel. The title's client area is 312 pixels wide
-# at scale 1.
-if [ -n "$sim" ]; then
-  scale=$((w / 312))
-  printf 'shot %s %s\n' "$X_SESSION_DIR/sim_title.png" "$scale" | "$sim" || fail "zappolo-sim could not render the title"
-  differ=$(compare -metric AE "$X_SESSION_DIR/title.png" "$X_SESSION_DIR/sim_title.png" null: 2>&1)
-  [ "$differ" = 0 ] || fail "the title window differs from the runner's title at scale $scale in $differ pixels"
-  echo "title window equals zappolo-sim's shot at scale $scale"
-fi
+# none of that may alter a pixel.
+scale=$((w / screen_width[Form4]))
+printf 'shot %s %s\n' "$X_SESSION_DIR/sim_title.png" "$scale" | "$sim" || fail "zappolo-sim could not render the title"
+differ=$(compare -metric AE "$X_SESSION_DIR/title.png" "$X_SESSION_DIR/sim_title.png" null: 2>&1)
+[ "$differ" = 0 ] || fail "the title window differs from the runner's title at scale $scale in $differ pixels"
+echo "title window equals zappolo-sim's shot at scale $scale"
 
 # --- Space on the focused first button hands over to the story screen. -------
 timeout 5 xdotool key space
-story=$(game_window "story") || fail "no window captioned \"story\" within 10 s of pressing Space"
+story=$(game_window Form1) || fail "no story window within 10 s of pressing Space"
 wait_until 5 window_gone "$title" || fail "the title window stayed on view after the hand-over to the story screen"
 wait_until 5 bash -c "[ \"\$(xdotool getwindowfocus)\" = $story ]" || fail "the story window did not get the focus"
 

@@ -4,12 +4,14 @@
 # right, the installed /usr/games/zappolo started to its title window (the
 # title-window test, run on the installed game), then removed without a trace.
 #
-# Usage: install.sh <folder-with-the-deb> <version>
+# Usage: install.sh <folder-with-the-deb> <version> <path-to-zappolo-sim>
 # It installs system-wide, so it runs only as root (CI's fresh machine) and
 # skips otherwise, or when a zappolo package is installed already.
 set -u
-dist=${1:?usage: install.sh <folder-with-the-deb> <version>}
-version=${2:?usage: install.sh <folder-with-the-deb> <version>}
+dist=${1:?usage: install.sh <folder-with-the-deb> <version> <path-to-zappolo-sim>}
+version=${2:?usage: install.sh <folder-with-the-deb> <version> <path-to-zappolo-sim>}
+# The build tree's runner names the windows, and draws the title to compare.
+sim=${3:?usage: install.sh <folder-with-the-deb> <version> <path-to-zappolo-sim>}
 here=$(cd "$(dirname "$0")" && pwd)
 skip=77
 
@@ -69,7 +71,7 @@ said=$(/usr/games/zappolo --version) || fail "zappolo --version failed"
 echo "zappolo --version: $said"
 
 echo "== the installed game in a window"
-bash "$here/../e2e/title_window.sh" /usr/games/zappolo || fail "the installed game did not reach its title window"
+bash "$here/../e2e/title_window.sh" /usr/games/zappolo "$sim" || fail "the installed game did not reach its title window"
 
 echo "== apt-get remove zappolo"
 apt_get remove zappolo || fail "apt-get could not remove zappolo"

@@ -27,7 +27,7 @@ add_test(NAME package.lintian COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/lin
 add_test(NAME package.hardening COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/hardening.sh ${ZAPPOLO_DEB_DIR}
                                         ${PROJECT_VERSION})
 add_test(NAME package.install COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/install.sh ${ZAPPOLO_DEB_DIR}
-                                      ${PROJECT_VERSION})
+                                      ${PROJECT_VERSION} $<TARGET_FILE:zappolo-sim>)
 set_tests_properties(package.lintian package.hardening package.install PROPERTIES LABELS package TIMEOUT 900
                                                                 FIXTURES_REQUIRED zappolo_deb)
 set_tests_properties(package.install PROPERTIES SKIP_RETURN_CODE 77 RUN_SERIAL TRUE)

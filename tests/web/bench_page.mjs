@@ -31,10 +31,15 @@ const [pageDir, scaleArg = "3", out] = process.argv.slice(2);
 const scale = Number(scaleArg);
 const kSamples = 10;
 const kStepMs = 60;  // a game step on the stage: the rate its page presents at
-// The stage's client area at scale 1, and room for the largest screen (312 x
-// 234) with its frame.
-const stage = { width: 279 * scale, height: 175 * scale };
-const viewport = { width: 312 * scale + 64, height: 234 * scale + 96 };
+// The screens' client areas at scale 1, from the game itself (ZAPPOLO_SIM:
+// the runner, build/zappolo-sim unless told): the stage's, and room for the
+// largest screen with its frame.
+const sim = process.env.ZAPPOLO_SIM || path.join(path.dirname(fileURLToPath(import.meta.url)), "../../build/zappolo-sim");
+const screens = execFileSync(sim, ["--screens"]).toString().trim().split("\n").map((line) => JSON.parse(line));
+const stageScreen = screens.find((s) => s.name === "Form2");
+const stage = { width: stageScreen.width * scale, height: stageScreen.height * scale };
+const viewport = { width: Math.max(...screens.map((s) => s.width)) * scale + 64,
+                   height: Math.max(...screens.map((s) => s.height)) * scale + 96 };
 // Software compositing: this machine has no GPU, and headless Chromium's own
 // default (SwiftShader for WebGL only) composites in software all the same.
 // An emulated GPU (--use-angle=swiftshader --enable-unsafe-swiftshader) would

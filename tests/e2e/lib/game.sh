@@ -4,25 +4,44 @@
 #   source tests/e2e/lib/x_session.sh
 #   source tests/e2e/lib/game.sh
 #   x_session_start || fail "no X session"
+#   game_screens "$sim"
 #   game_start "$zappolo" --scale 2
-#   title=$(game_window "ZAPPOLO!") || fail "no title window"
+#   title=$(game_window Form4) || fail "no title window"
 #
 # fail MSG           prints MSG and what the game said, and exits 1.
 # game_start ZAPPOLO [ARG...]
 #                    starts the game (no standard input, the real video
 #                    driver, no ZAPPOLO_SCALE) and sets game_pid; fails when
 #                    a tool the tests use is missing.
+# game_screens SIM   reads each screen's caption and client size at scale 1
+#                    from `SIM --screens` into screen_caption[FormN],
+#                    screen_width[FormN] and screen_height[FormN].
 # game_title         waits for the title window to open and take the focus,
 #                    and prints its id.
-# game_window CAPTION [SECONDS]
+# game_window SCREEN [SECONDS]
 #                    waits (10 s unless told) for the game's visible window
-#                    with that caption and prints its id.
+#                    of that screen (its design name: Form4, Form1, Form2,
+#                    Form3), found by its caption, and prints its id.
 # window_gone ID     true once the window is no longer on view.
 # geometry ID        prints "X Y W H": the client area's place on the screen.
 # shot ID|root FILE  a PNG of the window (or the whole screen).
 # colour_at FILE X Y prints the pixel's colour as #RRGGBB.
 
 game_pid=""
+declare -A screen_caption=() screen_width=() screen_height=()
+
+game_screens() {
+  [ -x "$1" ] || fail "no zappolo-sim executable at $1"
+  local name caption width height
+  while IFS=$'\t' read -r name caption width height; do
+    screen_caption[$name]=$caption screen_width[$name]=$width screen_height[$name]=$height
+  done < <("$1" --screens | python3 -c '
+import json, sys
+for line in sys.stdin:
+    s = json.loads(line)
+    print(s["name"], s["caption"], s["width"], s["height"], sep="\t")')
+  [ -n "${screen_caption[Form4]:-}" ] || fail "$1 --screens lists no title screen"
+}
 
 fail() {
   echo "FAIL: $*" >&2
@@ -62,10 +81,10 @@ caption_of() {
 }
 
 game_window_now() {
-  local id
+  local id caption=${screen_caption[$1]:?"no screen $1 (game_screens first)"}
   kill -0 "$game_pid" 2>/dev/null || fail "zappolo exited early"
   for id in $(timeout 5 xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
-    if [ "$(caption_of "$id")" = "$1" ]; then
+    if [ "$(caption_of "$id")" = "$caption" ]; then
       echo "$id"
       return 0
     fi
@@ -83,7 +102,7 @@ game_window() {
 
 game_title() {
   local id
-  id=$(game_window "ZAPPOLO!" 20) || fail "no window captioned \"ZAPPOLO!\" within 20 s"
+  id=$(game_window Form4 20) || fail "no window captioned \"${screen_caption[Form4]}\" within 20 s"
   wait_until 5 bash -c "[ \"\$(xdotool getwindowfocus)\" = $id ]" || fail "the title window did not get the focus"
   echo "$id"
 }
