@@ -122,6 +122,15 @@ foreach(difficulty easy hard)
   set_tests_properties(bot.${difficulty} PROPERTIES LABELS sim TIMEOUT 600)
 endforeach()
 
+# One bot: the Python driver's rules and numbers are the C++ bot's (which the
+# soak and the close tests play in process), move for move.
+add_executable(bot-moves tests/bot/moves.cpp)
+target_link_libraries(bot-moves PRIVATE zappolo_sim)
+add_test(NAME bot.same_moves
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/bot/same_moves.py $<TARGET_FILE:zappolo-sim>
+                 $<TARGET_FILE:bot-moves> ${CMAKE_SOURCE_DIR}/tests/bot/play.py)
+set_tests_properties(bot.same_moves PROPERTIES LABELS sim TIMEOUT 600)
+
 include(${CMAKE_SOURCE_DIR}/tests/package/tests.cmake)
 include(${CMAKE_SOURCE_DIR}/tests/cross/tests.cmake)
 include(${CMAKE_SOURCE_DIR}/tests/web/tests.cmake)

@@ -1,5 +1,6 @@
 // The play-through bot's rules (tests/bot/play.py plays them through the
-// sim), in process for the soak and the close table: lunge when an enemy is
+// sim; bot.same_moves holds the two alike), in process for the soak and the
+// close table: lunge when an enemy is
 // in reach at the next tick, hide in a free stall when a lunge would leave an
 // opening, step out once nothing can reach him, otherwise walk right.
 #pragma once
