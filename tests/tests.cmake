@@ -19,6 +19,11 @@ foreach(dir IN LISTS ZAPPOLO_TEST_DIRS)
   if(area STREQUAL "record")
     target_link_libraries(test_${area} PRIVATE zappolo_record)
   endif()
+  if(area STREQUAL "play")
+    # The controls table is checked against the documents in the source tree.
+    target_link_libraries(test_${area} PRIVATE zappolo_help)
+    target_compile_definitions(test_${area} PRIVATE ZAPPOLO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  endif()
   if(area STREQUAL "web")
     # The page's key translation is plain C++: tested here, natively.
     target_sources(test_${area} PRIVATE ${CMAKE_SOURCE_DIR}/frontends/web/keymap.cpp)

@@ -58,6 +58,8 @@ int by_position(std::string_view code) {
 
 }  // namespace
 
+std::span<const std::pair<std::string_view, int>> named_positions() { return kByPosition; }
+
 int key_code(std::string_view key, std::string_view code) {
   // The keypad's digits keep their own codes, as on the desktop.
   if (code.starts_with("Numpad"))

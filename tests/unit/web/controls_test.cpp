@@ -1,0 +1,56 @@
+// The page's keys against the controls table (play/help/controls.h): every
+// key position that gives one of the game's key codes is the table's for
+// that code, and every position the table names gives it.
+#include "play/help/controls.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontends/web/keymap.h"
+
+namespace {
+
+// Every key position the page can tell apart, with what a US layout types there.
+std::vector<std::pair<std::string, std::string>> presses() {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const auto& [code, value] : web::named_positions())
+    out.emplace_back("Unidentified", std::string(code));
+  for (char c = 'A'; c <= 'Z'; ++c)
+    out.emplace_back(std::string(1, static_cast<char>(c - 'A' + 'a')), "Key" + std::string(1, c));
+  for (char c = '0'; c <= '9'; ++c) out.emplace_back(std::string(1, c), "Digit" + std::string(1, c));
+  for (int n = 1; n <= 24; ++n) out.emplace_back("Unidentified", "F" + std::to_string(n));
+  return out;
+}
+
+bool listed(std::string_view list, std::string_view name) {
+  return ("|" + std::string(list) + "|").find("|" + std::string(name) + "|") != std::string::npos;
+}
+
+TEST(PageControls, EveryKeyGivingAGameCodeIsInTheTable) {
+  for (const auto& [key, code] : presses()) {
+    const int given = web::key_code(key, code);
+    for (const help::Control& c : help::kControls)
+      if (given == c.codes[0] || (c.codes[1] && given == c.codes[1])) {
+        EXPECT_TRUE(listed(c.web, code)) << code << " gives " << given << ", which the row of " << c.web
+                                         << " holds, but the row does not name it";
+      }
+  }
+}
+
+TEST(PageControls, EveryKeyOfTheTableGivesItsCode) {
+  for (const help::Control& c : help::kControls) {
+    std::string_view rest = c.web;
+    while (!rest.empty()) {
+      const std::string_view name = rest.substr(0, rest.find('|'));
+      rest.remove_prefix(std::min(rest.size(), name.size() + 1));
+      std::string key = "Unidentified";
+      if (name.starts_with("Key")) key = std::string(1, static_cast<char>(name[3] - 'A' + 'a'));
+      const int given = web::key_code(key, name);
+      EXPECT_TRUE(given == c.codes[0] || given == c.codes[1]) << name << " gives " << given;
+    }
+  }
+}
+
+}  // namespace
