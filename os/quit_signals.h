@@ -10,7 +10,8 @@ namespace os {
 // Blocks those signals in the calling thread and every thread started after
 // it, and waits for them in a thread of its own: the first one calls `asked`
 // there; a program still running `grace` later is ended with the status the
-// shell gives that signal (128 + its number). A write to a pipe whose reader
+// shell gives that signal (128 + its number), and the processes it started
+// with it. A write to a pipe whose reader
 // has gone then fails with EPIPE instead of ending the program: that signal
 // stays pending on the writing thread. Called once, before anything starts
 // a thread.

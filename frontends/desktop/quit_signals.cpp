@@ -12,7 +12,7 @@ namespace desktop {
 namespace {
 
 // Time the game has to end by itself once asked; past it, it is ended.
-constexpr auto kGraceTime = std::chrono::milliseconds(900);
+constexpr auto kGraceTime = std::chrono::milliseconds(500);
 
 void push_quit() {
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return;

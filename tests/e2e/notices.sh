@@ -28,12 +28,18 @@ top_colour() {
   colour_at "$work/top.png" 2 2
 }
 
-# Sends SIGTERM; fails unless the game ends within a second with status $1.
+# Sends SIGTERM; fails unless the game ends within a second with status $1
+# (counted in milliseconds: wait_until counts whole seconds).
 term_ends_with() {
+  local start status
+  start=$(date +%s%N)
   kill -TERM "$game_pid"
-  wait_until 1 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "still running a second after SIGTERM"
+  while kill -0 "$game_pid" 2>/dev/null; do
+    [ $((($(date +%s%N) - start) / 1000000)) -lt 1000 ] || fail "still running a second after SIGTERM"
+    sleep 0.02
+  done
   wait "$game_pid"
-  local status=$?
+  status=$?
   [ "$status" -eq "$1" ] || fail "status $status after SIGTERM, expected $1"
 }
 
@@ -88,5 +94,18 @@ wait "$game_pid"
 status=$?
 [ "$status" -eq 2 ] || fail "the stopped replay exited with status $status"
 echo "ok: a replay that meets a bad line shows why in its window until the viewer leaves"
+# --- The message box of a fatal error at the start. ------------------------------
+mkdir -p "$work/fonts"
+printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig><dir>%s</dir><cachedir>%s</cachedir></fontconfig>\n' \
+  "$work/fonts" "$work/cache" >"$work/no-fonts.conf"
+FONTCONFIG_FILE=$work/no-fonts.conf game_start "$zappolo"
+wait_until 10 bash -c "pgrep -P $game_pid >/dev/null" || fail "no message box for the missing fonts"
+box=$(pgrep -P "$game_pid" | head -1)
+term_ends_with 143
+# Gone, or dead and waiting for a parent that reaps (a container's first
+# process may not).
+wait_until 2 bash -c "ps -o stat= -p $box | grep -qv '^Z'; [ \$? -ne 0 ]" ||
+  fail "the message box's process outlived the game: $(ps -o pid,ppid,stat,args -p "$box" | tail -1)"
+echo "ok: under the message box of a fatal error, SIGTERM ends the game and its box within a second"
 [ -n "${NOTICES_SHOTS:-}" ] && cp "$work"/notice-*.png "$NOTICES_SHOTS"/
 echo "PASS: the game says what it cannot do in its window, never in a box, and quits at once when asked"
