@@ -17,7 +17,6 @@ game_start "$zappolo" --scale 2
 title=$(game_title) || exit 1
 timeout 5 xdotool key space
 story=$(game_window Form1) || fail "no story"
-focused() { [ "$(timeout 5 xdotool getwindowfocus)" = "$1" ]; }
 wait_until 10 focused "$story" || fail "the story window did not get the focus"
 timeout 5 xdotool key space  # Skip
 stage=$(game_window Form2) || fail "no stage window"

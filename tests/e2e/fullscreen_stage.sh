@@ -13,20 +13,24 @@ source "$(dirname "$0")/lib/game.sh"
 game_screens "$sim"
 
 x_session_start 1920x1080x24 || fail "no X session"
-game_start "$zappolo" --fullscreen
-title=$(game_title) || exit 1
-timeout 5 xdotool key space
-game_window Form1 >/dev/null || fail "no story"
-sleep 0.5
-timeout 5 xdotool key space # Skip
-stage=$(game_window Form2) || fail "no stage window"
-sleep 3 # the room scroll, and the enemies walk in: many steps of small changes
-timeout 5 xdotool key a # pause: the stage stands still from the next step on
-
 # The stage at scale 6 (279 x 175 pixels at scale 1 fit 6 times in 1080):
 # 1674 x 1050 in the middle of the screen.
 frame_shot() { shot root "$X_SESSION_DIR/screen.png" && convert "$X_SESSION_DIR/screen.png" -crop 1674x1050+123+15 +repage "$1"; }
 same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+game_start "$zappolo" --fullscreen
+title=$(game_title) || exit 1
+timeout 5 xdotool key space
+story=$(game_window Form1) || fail "no story"
+wait_until 10 focused "$story" || fail "the story window did not get the focus"
+timeout 5 xdotool key space # Skip
+stage=$(game_window Form2) || fail "no stage window"
+wait_until 10 focused "$stage" || fail "the stage window did not get the focus"
+# The room scroll, and the enemies walk in: steps of small changes, each
+# drawn where it lies; the pause comes once the frame is seen changing.
+moving() { frame_shot "$X_SESSION_DIR/a.png" && sleep 0.3 && frame_shot "$X_SESSION_DIR/b.png" && ! same "$X_SESSION_DIR/a.png" "$X_SESSION_DIR/b.png"; }
+wait_until 10 moving || fail "the stage does not move"
+timeout 5 xdotool key a # pause: the stage stands still from the next step on
+
 standing() { frame_shot "$X_SESSION_DIR/a.png" && sleep 0.3 && frame_shot "$X_SESSION_DIR/steps.png" && same "$X_SESSION_DIR/a.png" "$X_SESSION_DIR/steps.png"; }
 wait_until 10 standing || fail "the paused stage does not stand still"
 

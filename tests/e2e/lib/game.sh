@@ -107,6 +107,9 @@ game_title() {
   echo "$id"
 }
 
+# True when the window with this id holds the keyboard focus.
+focused() { [ "$(timeout 5 xdotool getwindowfocus)" = "$1" ]; }
+
 window_gone() { ! timeout 5 xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 
 geometry() {

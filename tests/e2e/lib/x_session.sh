@@ -30,12 +30,15 @@ x_session_run_exit_cmds() {
 trap x_session_run_exit_cmds EXIT
 trap 'exit 130' INT TERM
 
+# Runs a check every 50 ms until it holds or SECONDS (whole) have passed.
+# The deadline is kept in microseconds: bash's SECONDS ticks once a second,
+# so a deadline counted in it could come almost a whole second early.
 wait_until() {
   local seconds=$1
   shift
-  local deadline=$((SECONDS + seconds))
+  local deadline=$((${EPOCHREALTIME/[.,]/} + seconds * 1000000))
   until "$@"; do
-    [ "$SECONDS" -ge "$deadline" ] && return 1
+    [ "${EPOCHREALTIME/[.,]/}" -ge "$deadline" ] && return 1
     sleep 0.05
   done
 }
