@@ -11,9 +11,11 @@ that gets the same input at the same moments: idle, keys at a player's rate,
 or the mouse moving (inputs.py). Figures are medians: CPU and wake-ups of ten
 one-second samples, start-up of ten starts.
 """
+import atexit
 import json
 import os
 import platform
+import shutil
 import statistics
 import subprocess
 import sys
@@ -185,11 +187,20 @@ def stop(proc):
         proc.wait()
 
 
+# Where a run keeps its files: scripts/bench's X session folder, removed
+# with the session, or a folder of this run's own (never a fixed name in the
+# shared temporary folder, where anyone could have put a link).
+SCRATCH = os.environ.get("X_SESSION_DIR")
+if not SCRATCH:
+    SCRATCH = tempfile.mkdtemp(prefix="zappolo-bench-")
+    atexit.register(shutil.rmtree, SCRATCH, True)
+
+
 def game_env(mode):
     # A settings folder of its own for every start: what one run keeps (a
     # scale, full screen) must not change the next.
     return dict(x_env(GAME_DISPLAY), ZAPPOLO_SCALE="3" if mode == "full" else mode,
-                XDG_CONFIG_HOME=tempfile.mkdtemp(dir=os.environ.get("X_SESSION_DIR")))
+                XDG_CONFIG_HOME=tempfile.mkdtemp(dir=SCRATCH))
 
 
 def mode_args(mode):
@@ -207,8 +218,10 @@ def live_run(build, mode):
     """The game through all four screens in one mode, a reference beside each,
     each screen idle and with its input."""
     figures = {}
+    errors = open(os.path.join(SCRATCH, f"game-{mode}.err"), "x")
     game = subprocess.Popen([f"{build}/zappolo"] + mode_args(mode), env=game_env(mode), stdin=subprocess.DEVNULL,
-                            stdout=subprocess.DEVNULL, stderr=open(os.path.join(tempfile.gettempdir(), f"zappolo-bench-game-{mode}.err"), "w"))
+                            stdout=subprocess.DEVNULL, stderr=errors)
+    errors.close()
     try:
         window_captioned(game.pid, CAPTIONS["title"])
 
@@ -222,24 +235,27 @@ def live_run(build, mode):
 
         def measure(screen):
             ref = reference(build, screen, mode)
-            ref_wid = wait_for(lambda: windows(ref.pid, REF_DISPLAY), 30, "the reference window")[0]
-            activate(ref_wid, REF_DISPLAY)
-            game_wid = window_captioned(game.pid, CAPTIONS[screen])
-            activate(game_wid, GAME_DISPLAY)
-            time.sleep(1)
-            targets = [(GAME_DISPLAY, client_box(game_wid, GAME_DISPLAY)), (REF_DISPLAY, client_box(ref_wid, REF_DISPLAY))]
-            figures[screen] = {}
-            for kind in INPUTS[screen]:
-                if kind:
-                    with inputs.Playing(kind, targets):
-                        time.sleep(0.5)
+            try:
+                ref_wid = wait_for(lambda: windows(ref.pid, REF_DISPLAY), 30, "the reference window")[0]
+                activate(ref_wid, REF_DISPLAY)
+                game_wid = window_captioned(game.pid, CAPTIONS[screen])
+                activate(game_wid, GAME_DISPLAY)
+                time.sleep(1)
+                targets = [(GAME_DISPLAY, client_box(game_wid, GAME_DISPLAY)),
+                           (REF_DISPLAY, client_box(ref_wid, REF_DISPLAY))]
+                figures[screen] = {}
+                for kind in INPUTS[screen]:
+                    if kind:
+                        with inputs.Playing(kind, targets):
+                            time.sleep(0.5)
+                            got = sample([game.pid, ref.pid])
+                    else:
                         got = sample([game.pid, ref.pid])
-                else:
-                    got = sample([game.pid, ref.pid])
-                on_view(screen)
-                figures[screen][kind or "idle"] = {"game": got[game.pid], "ref": got[ref.pid]}
-            figures[screen]["ref_rss"] = peak_rss_kb(ref.pid)
-            stop(ref)
+                    on_view(screen)
+                    figures[screen][kind or "idle"] = {"game": got[game.pid], "ref": got[ref.pid]}
+                figures[screen]["ref_rss"] = peak_rss_kb(ref.pid)
+            finally:
+                stop(ref)
 
         time.sleep(1)
         measure("title")
