@@ -180,6 +180,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     desktop::report_fatal(e.what());
   }
+  quit_signals.events_down();
   SDL_Quit();
   return status;
 }

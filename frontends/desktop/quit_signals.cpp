@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include <atomic>
 #include <chrono>
+#include <mutex>
 
 #include "os/quit_signals.h"
 
@@ -15,7 +15,6 @@ namespace {
 constexpr auto kGraceTime = std::chrono::milliseconds(500);
 
 void push_quit() {
-  if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
@@ -23,8 +22,13 @@ void push_quit() {
 
 }  // namespace
 
+// Shared by main and the waiting thread. SDL's event queue may be used from
+// that thread only between its start and its end, which main marks: the
+// lock keeps a signal from pushing while SDL starts or stops.
 struct QuitSignals::State {
-  std::atomic<bool> asked{false};
+  std::mutex lock;
+  bool asked = false;
+  bool events_up = false;
 };
 
 QuitSignals::QuitSignals() : state_(std::make_shared<State>()) {
@@ -34,16 +38,22 @@ QuitSignals::QuitSignals() : state_(std::make_shared<State>()) {
   // The waiting thread holds the state: it may outlive main's frame.
   os::wait_for_quit_signals(
       [state = state_] {
+        const std::lock_guard held(state->lock);
         state->asked = true;
-        push_quit();
+        if (state->events_up) push_quit();
       },
       kGraceTime);
 }
 
 void QuitSignals::deliver_pending() const {
-  if (asked()) push_quit();
+  const std::lock_guard held(state_->lock);
+  state_->events_up = true;
+  if (state_->asked) push_quit();
 }
 
-bool QuitSignals::asked() const { return state_->asked; }
+void QuitSignals::events_down() const {
+  const std::lock_guard held(state_->lock);
+  state_->events_up = false;
+}
 
 }  // namespace desktop

@@ -20,8 +20,8 @@ class QuitSignals {
   // Called once SDL's events are up: a signal that came before then is
   // handed to the event queue now.
   void deliver_pending() const;
-  // Whether a quit has been asked for by a signal.
-  bool asked() const;
+  // Called before SDL is shut down: no signal reaches its queue after it.
+  void events_down() const;
 
   struct State;
 
