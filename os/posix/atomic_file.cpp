@@ -1,15 +1,16 @@
 #include "os/atomic_file.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <random>
 
 namespace os {
 
@@ -72,6 +73,25 @@ void remove_leftovers(const std::string& path, std::string_view temp_tag) {
   }
 }
 
+// Creates PREFIX followed by six letters or digits, a name of its own,
+// beside the target. Its mode is asked for as 0666 so that the kernel takes
+// the umask off: reading the umask would set it, for the whole process, for
+// a moment.
+int open_temp(const fs::path& dir, const std::string& prefix, std::string& temp) {
+  static constexpr std::string_view kLetters =
+      "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::random_device entropy;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    uint64_t bits = (static_cast<uint64_t>(entropy()) << 32) ^ entropy();
+    std::string name = prefix;
+    for (int i = 0; i < 6; ++i, bits /= kLetters.size()) name += kLetters[bits % kLetters.size()];
+    temp = (dir / name).string();
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
 }  // namespace
 
 bool replace_file(const std::string& path, std::string_view text, std::string_view temp_tag,
@@ -86,20 +106,21 @@ bool replace_file(const std::string& path, std::string_view text, std::string_vi
     why = S_ISDIR(old.st_mode) ? "it is a directory" : "it is not a regular file";
     return false;
   }
-  const mode_t umask_bits = ::umask(0);
-  ::umask(umask_bits);
-  const mode_t mode = exists ? (old.st_mode & 07777) : (0666 & ~umask_bits);
-  std::string temp = (dir / (base + std::string(temp_tag) + "XXXXXX")).string();
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  std::string temp;
+  const int fd = open_temp(dir, base + std::string(temp_tag), temp);
   if (fd < 0) {
     why = std::strerror(errno);
     return false;
   }
-  const bool written = write_all(fd, text) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+  // A new file has the mode the kernel gave the temporary one (0666 less the
+  // umask); one that is replaced keeps its own.
+  const bool written =
+      write_all(fd, text) && (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && ::fsync(fd) == 0;
   const int write_errno = errno;
   const bool closed = ::close(fd) == 0;
+  const int close_errno = errno;
   if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
-    why = std::strerror(written && closed ? errno : write_errno);
+    why = std::strerror(!written ? write_errno : !closed ? close_errno : errno);
     ::unlink(temp.c_str());
     return false;
   }
