@@ -3,9 +3,9 @@
 # ever blocking (no message box), and how it then ends:
 #   - record_games on with a recordings folder that cannot be made: said at
 #     the start at the top of the title window; the game plays on; SIGTERM
-#     ends it within a second, status 0;
+#     ends it by itself, status 0;
 #   - --record onto a full disk (a small tmpfs, mounted as root): said once
-#     when it happens, in the window too; SIGTERM ends it within a second,
+#     when it happens, in the window too; SIGTERM ends it by itself,
 #     status 1, and nothing more is said at the end;
 #   - a replay that meets a bad line: the reason at the top of the window,
 #     which stays until the viewer leaves (Escape), status 2.
@@ -28,16 +28,16 @@ top_colour() {
   colour_at "$work/top.png" 2 2
 }
 
-# Sends SIGTERM; fails unless the game ends within a second with status $1
-# (counted in milliseconds: wait_until counts whole seconds).
+# True once window $1 shows a notice at its top: the line on stderr comes
+# before the window's first paint.
+notice_on() { [ "$(top_colour "$1")" = "$panel" ]; }
+
+# Sends SIGTERM; fails unless the game ends by itself with status $1 (its
+# watchdog would end it half a second on with 143).
 term_ends_with() {
-  local start status
-  start=$(date +%s%N)
+  local status
   kill -TERM "$game_pid"
-  while kill -0 "$game_pid" 2>/dev/null; do
-    [ $((($(date +%s%N) - start) / 1000000)) -lt 1000 ] || fail "still running a second after SIGTERM"
-    sleep 0.02
-  done
+  wait_until 5 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "still running 5 s after SIGTERM"
   wait "$game_pid"
   status=$?
   [ "$status" -eq "$1" ] || fail "status $status after SIGTERM, expected $1"
@@ -50,7 +50,7 @@ echo "a file where the state folder should be" >"$work/blocker"
 XDG_STATE_HOME=$work/blocker game_start "$zappolo" --scale 2
 title=$(game_title)
 wait_until 5 grep -q "this game is not recorded" "$work/game.log" || fail "nothing said about the recordings folder"
-[ "$(top_colour "$title")" = "$panel" ] || fail "no notice at the top of the title window"
+wait_until 5 notice_on "$title" || fail "no notice at the top of the title window"
 cp "$work/top.png" "$work/notice-title.png"
 timeout 5 xdotool key space  # the game plays on under the notice
 game_window Form1 20 >/dev/null || fail "the game did not go on to the story under the notice"
@@ -71,7 +71,7 @@ else
   game_start "$zappolo" --scale 2 --record "$work/disk/game.rec"
   title=$(game_title)
   wait_until 5 grep -q "No space left on device" "$work/game.log" || fail "the full disk was not said"
-  [ "$(top_colour "$title")" = "$panel" ] || fail "no notice of the full disk in the window"
+  wait_until 5 notice_on "$title" || fail "no notice of the full disk in the window"
   term_ends_with 1
   [ "$(wc -l <"$work/game.log")" -eq 1 ] || fail "said more than once: $(cat "$work/game.log")"
   echo "ok: a full disk is said once, when it happens, in the window too; SIGTERM ends the game at once"
@@ -85,7 +85,7 @@ wait_until 15 grep -q "error: line 145: unknown control Nothing of Form2" "$work
   fail "the replay did not stop at the bad line"
 sleep 1
 stage=$(game_window Form2 5) || fail "the replay's window closed at the bad line"
-[ "$(top_colour "$stage")" = "$panel" ] || fail "no reason at the top of the replay's window"
+wait_until 5 notice_on "$stage" || fail "no reason at the top of the replay's window"
 cp "$work/top.png" "$work/notice-replay.png"
 timeout 5 xdotool windowfocus --sync "$stage" 2>/dev/null || true
 timeout 5 xdotool key Escape
@@ -106,6 +106,6 @@ term_ends_with 143
 # process may not).
 wait_until 2 bash -c "ps -o stat= -p $box | grep -qv '^Z'; [ \$? -ne 0 ]" ||
   fail "the message box's process outlived the game: $(ps -o pid,ppid,stat,args -p "$box" | tail -1)"
-echo "ok: under the message box of a fatal error, SIGTERM ends the game and its box within a second"
+echo "ok: under the message box of a fatal error, SIGTERM ends the game and its box once its grace time is out"
 [ -n "${NOTICES_SHOTS:-}" ] && cp "$work"/notice-*.png "$NOTICES_SHOTS"/
 echo "PASS: the game says what it cannot do in its window, never in a box, and quits at once when asked"

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """How the live game ends (on SDL's offscreen driver, no display needed):
-asked by SIGTERM, SIGINT, SIGHUP or SIGPIPE it ends within a second with its
+asked by SIGTERM, SIGINT, SIGHUP or SIGPIPE it ends by itself (status 0, not
+the 128 + N its watchdog gives a game that did not end in time) with its
 recording closed by the end line; a recordings folder it cannot use is said
 once at the start; a full disk (a small tmpfs, mounted here as root) is said
 once when it happens, and never again at the end. Each case prints what it
@@ -11,6 +12,7 @@ Usage: quitting.py ZAPPOLO ZAPPOLO_SIM
 import os
 import pathlib
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -18,7 +20,6 @@ import tempfile
 import time
 
 GAME, SIM = sys.argv[1], sys.argv[2]
-QUIT_WITHIN_S = 1.0
 
 
 def start(tmp, args, env=None):
@@ -65,15 +66,18 @@ def check_signals(tmp):
         if not wait_for(lambda: rec.exists() and re.search(r"^\d+ start$", rec.read_text(), re.M)):
             failures.append(f"{sig.name}: the game did not start")
             game.kill()
+            game.wait()
+            err.close()
             continue
         status, seconds = stop(game, sig)
         last = rec.read_text().splitlines()[-1]
         replay = subprocess.run([SIM, "--replay", str(rec)], capture_output=True, text=True)
         print(f"{sig.name}: status {status} after {seconds:.3f} s, last line {last!r}, "
               f"replay status {replay.returncode}")
-        if status != 0 or seconds > QUIT_WITHIN_S or " end " not in last or replay.returncode != 0:
+        if status != 0 or " end " not in last or replay.returncode != 0:
             failures.append(f"{sig.name}: status {status} after {seconds:.3f} s, last line {last!r}, "
                             f"replay {replay.returncode} {replay.stderr.strip()!r}, said {said(err)!r}")
+        err.close()
     return failures
 
 
@@ -85,9 +89,9 @@ def check_said_once(name, tmp, args, want_line, want_status, env=None):
     while_playing = said(err)
     status, seconds = stop(game, signal.SIGTERM)
     at_end = said(err)
+    err.close()
     print(f"{name}: said {while_playing!r} while playing; status {status} after {seconds:.3f} s")
-    if not seen or while_playing != want_line or at_end != want_line or status != want_status or \
-            seconds > QUIT_WITHIN_S:
+    if not seen or while_playing != want_line or at_end != want_line or status != want_status:
         return [f"{name}: said {while_playing!r} while playing, {at_end!r} in all, status {status} "
                 f"after {seconds:.3f} s; expected {want_line!r} once and status {want_status}"]
     return []
@@ -133,7 +137,10 @@ def check_full_disk(tmp):
 
 def main():
     tmp = pathlib.Path(tempfile.mkdtemp(prefix="zappolo-quit-"))
-    failures = check_signals(tmp) + check_unusable_folder(tmp) + check_full_disk(tmp)
+    try:
+        failures = check_signals(tmp) + check_unusable_folder(tmp) + check_full_disk(tmp)
+    finally:
+        shutil.rmtree(tmp, ignore_errors=True)
     if failures:
         print("quitting: FAILED")
         for f in failures:
