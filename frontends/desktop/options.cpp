@@ -131,10 +131,13 @@ std::string usage(const std::string& settings_path, const std::string& recording
   text +=
       "\n"
       "Exit status:\n"
-      "  0  the game ended: a window closed, the quit button, a replay over or left\n"
-      "  1  it could not run: no display, a missing font, --record's file unwritable\n"
+      "  0  the game ended: a window closed, the quit button, a replay over or left,\n"
+      "     or SIGTERM, SIGINT, SIGHUP or SIGPIPE asked it to (the recording closed)\n"
+      "  1  it could not run: no display, a missing font, --record's file unwritable;\n"
+      "     or the recording stopped short because a write failed (a full disk)\n"
       "  2  a wrong command line, or --replay's file unreadable or not a recording\n"
-      "  3  the replay parted from its recording\n";
+      "  3  the replay parted from its recording\n"
+      "  128+N  signal N came and the game had not ended half a second later\n";
   return text;
 }
 
