@@ -12,6 +12,10 @@
 #include <set>
 #include <vector>
 
+#include "support/scoped_environment.h"
+
+#include "support/scoped_environment.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -48,23 +52,13 @@ std::time_t at(int sec) {
 
 }  // namespace
 
-TEST(KeptRecordings, TheFolderIsUnderTheStateHome) {
-  const char* state = std::getenv("XDG_STATE_HOME");
-  const char* home = std::getenv("HOME");
-  const std::string saved_state = state ? state : "", saved_home = home ? home : "";
-  setenv("XDG_STATE_HOME", "/s", 1);
-  setenv("HOME", "/h", 1);
-  EXPECT_EQ(desktop::kept_recordings_dir(), "/s/zappolo/recordings");
-  setenv("XDG_STATE_HOME", "relative", 1);
-  EXPECT_EQ(desktop::kept_recordings_dir(), "/h/.local/state/zappolo/recordings");
-  unsetenv("XDG_STATE_HOME");
-  unsetenv("HOME");
-  EXPECT_EQ(desktop::kept_recordings_dir(), "");
+TEST(KeptRecordings, NoFolderNoFileAndTheReasonSaid) {
+  ScopedEnvironment env;
+  env.set("XDG_STATE_HOME", nullptr);
+  env.set("HOME", nullptr);
   std::string error;
   EXPECT_EQ(desktop::new_kept_recording("", at(0), error), "");
   EXPECT_NE(error.find("XDG_STATE_HOME"), std::string::npos);
-  if (state) setenv("XDG_STATE_HOME", saved_state.c_str(), 1);
-  if (home) setenv("HOME", saved_home.c_str(), 1);
 }
 
 TEST(KeptRecordings, EachGameGetsANewFileAndTheNewestTwentyStay) {

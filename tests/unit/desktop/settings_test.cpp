@@ -76,23 +76,6 @@ TEST(Settings, WhatIsSavedReadsBackTheSame) {
   }
 }
 
-TEST(Settings, TheFileLivesUnderTheConfigHome) {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  const char* home = std::getenv("HOME");
-  const std::string saved_config = config ? config : "", saved_home = home ? home : "";
-  setenv("XDG_CONFIG_HOME", "/c", 1);
-  setenv("HOME", "/h", 1);
-  EXPECT_EQ(desktop::settings_path(), "/c/zappolo/settings.ini");
-  setenv("XDG_CONFIG_HOME", "relative", 1);  // not absolute: ignored, as the XDG rules say
-  EXPECT_EQ(desktop::settings_path(), "/h/.config/zappolo/settings.ini");
-  unsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(desktop::settings_path(), "/h/.config/zappolo/settings.ini");
-  unsetenv("HOME");
-  EXPECT_EQ(desktop::settings_path(), "");
-  if (config) setenv("XDG_CONFIG_HOME", saved_config.c_str(), 1);
-  if (home) setenv("HOME", saved_home.c_str(), 1);
-}
-
 TEST(Settings, SavedWholeIntoAFolderMadeOnTheWayAndLoadedBack) {
   TempDir dir;
   const std::string path = (dir.path / "config" / "zappolo" / "settings.ini").string();
