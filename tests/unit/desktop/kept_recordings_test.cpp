@@ -14,8 +14,6 @@
 
 #include "support/scoped_environment.h"
 
-#include "support/scoped_environment.h"
-
 namespace {
 
 namespace fs = std::filesystem;
