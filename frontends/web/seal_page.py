@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Seals the page once every other file of it is built.
 
-seal_page.py SHELL_DIR PAGE_DIR
+seal_page.py SOURCE_DIR PAGE_DIR
 
-Writes index.html with a preload link for each font (fonts/fonts.json lists
+Writes index.html, its words filled in from the texts table
+(page_words.py), with a preload link for each font (fonts/fonts.json lists
 them), so that they come beside the wasm instead of after the listing; sw.js
 with the list of every file of the page and a version that is a digest of
 all of them, so that a changed page is a changed service worker; and beside
@@ -18,6 +19,8 @@ import pathlib
 import sys
 
 import brotli
+
+import page_words
 
 TWIN_SUFFIXES = (".gz", ".br")
 # Already compressed, or pictures: a twin would be as large.
@@ -38,13 +41,13 @@ def page_files(page):
     )
 
 
-def write_index(shell, page):
+def write_index(src, shell, page):
     fonts = json.loads((page / "fonts/fonts.json").read_text(encoding="utf-8"))
     links = "\n".join(
         f'<link rel="preload" href="fonts/{html.escape(f["file"])}" as="font" type="font/woff2" crossorigin>'
         for f in fonts
     )
-    text = (shell / "index.html").read_text(encoding="utf-8")
+    text = page_words.fill((shell / "index.html").read_text(encoding="utf-8"), page_words.table(src), "index.html")
     if "<!-- fonts -->" not in text:
         sys.exit("seal_page.py: index.html has no <!-- fonts --> mark")
     (page / "index.html").write_text(text.replace("<!-- fonts -->", links), encoding="utf-8")
@@ -77,8 +80,9 @@ def write_twins(page):
 
 
 def main():
-    shell, page = (pathlib.Path(a) for a in sys.argv[1:3])
-    write_index(shell, page)
+    src, page = (pathlib.Path(a) for a in sys.argv[1:3])
+    shell = src / "frontends/web/shell"
+    write_index(src, shell, page)
     write_service_worker(shell, page)
     write_twins(page)
 

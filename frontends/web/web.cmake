@@ -22,10 +22,13 @@ target_link_options(zappolo-web PRIVATE
 # the game's window icon).
 set(page_files page.js page.css touch.js offline.js manifest.webmanifest)
 set(page_outputs "")
+# Each with its words filled in from the texts table (lang/ja.h).
 foreach(f IN LISTS page_files)
   add_custom_command(OUTPUT ${ZAPPOLO_PAGE_DIR}/${f}
-                     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/frontends/web/shell/${f} ${ZAPPOLO_PAGE_DIR}/${f}
-                     DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/shell/${f})
+                     COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/frontends/web/page_words.py ${CMAKE_SOURCE_DIR}
+                             ${CMAKE_SOURCE_DIR}/frontends/web/shell/${f} ${ZAPPOLO_PAGE_DIR}/${f}
+                     DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/shell/${f} ${CMAKE_SOURCE_DIR}/frontends/web/page_words.py
+                             ${CMAKE_SOURCE_DIR}/lang/ja.h)
   list(APPEND page_outputs ${ZAPPOLO_PAGE_DIR}/${f})
 endforeach()
 foreach(size 192 512)
@@ -51,9 +54,10 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fonts.stamp
 # worker with the page's list and version, and the compressed twins.
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sealed.stamp
                    COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/frontends/web/seal_page.py
-                           ${CMAKE_SOURCE_DIR}/frontends/web/shell ${ZAPPOLO_PAGE_DIR}
+                           ${CMAKE_SOURCE_DIR} ${ZAPPOLO_PAGE_DIR}
                    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/sealed.stamp
-                   DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/seal_page.py ${CMAKE_SOURCE_DIR}/frontends/web/shell/index.html
+                   DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/seal_page.py ${CMAKE_SOURCE_DIR}/frontends/web/page_words.py
+                           ${CMAKE_SOURCE_DIR}/lang/ja.h ${CMAKE_SOURCE_DIR}/frontends/web/shell/index.html
                            ${CMAKE_SOURCE_DIR}/frontends/web/shell/sw.js ${page_outputs} ${CMAKE_BINARY_DIR}/fonts.stamp
                            zappolo-web)
 add_custom_target(zappolo-page ALL DEPENDS ${CMAKE_BINARY_DIR}/sealed.stamp)

@@ -98,7 +98,7 @@ try {
 
   // A new build put up: taken at the next visit, which says so.
   fs.appendFileSync(path.join(pageDir, "page.css"), "/* the next version */\n");
-  execFileSync("/usr/bin/python3", [path.join(webSource, "seal_page.py"), path.join(webSource, "shell"), pageDir]);
+  execFileSync("/usr/bin/python3", [path.join(webSource, "seal_page.py"), path.join(webSource, "../.."), pageDir]);
   server = await serve(pageDir, server.port);
   await page.keyboard.press("F4");  // the game ended: leaving asks nothing
   await waitState(page, "F4 ends the game", (st) => st.ended, 3000);

@@ -5,6 +5,9 @@ set(ZAPPOLO_WEB_PAGE "" CACHE PATH "The page that make web put together; empty: 
 if(ZAPPOLO_WEB_PAGE)
   add_test(NAME web.npm COMMAND npm ci --no-audit --no-fund --prefix ${CMAKE_SOURCE_DIR}/tests/web)
   set_tests_properties(web.npm PROPERTIES LABELS web FIXTURES_SETUP web_npm TIMEOUT 300)
+  add_test(NAME web.words COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/web/words_check.py ${CMAKE_SOURCE_DIR}
+                                  ${ZAPPOLO_WEB_PAGE})
+  set_tests_properties(web.words PROPERTIES LABELS web)
   foreach(browser chromium firefox)
     add_test(NAME web.page.${browser} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/page_test.mjs ${browser}
                                               ${ZAPPOLO_WEB_PAGE} $<TARGET_FILE:zappolo-sim>)

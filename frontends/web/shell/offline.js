@@ -26,14 +26,14 @@
   };
   if (session((s) => s.getItem(kUpdated))) {
     session((s) => s.removeItem(kUpdated));
-    say("新しい版になりました。 / The game is now its new version.");
+    say("{{page.notice.updated}}");
   }
   const hadVersion = Boolean(navigator.serviceWorker.controller);
   navigator.serviceWorker.addEventListener("controllerchange", () => {
     if (!hadVersion) {
-      say("これからはネットにつながなくても遊べます。 / From now on the game plays without a network too.");
+      say("{{page.notice.offline}}");
     } else if (window.zappolo?.midGame()) {
-      say("新しい版を受け取りました。次に開いたときから遊べます。 / A new version has arrived: it plays from your next visit.");
+      say("{{page.notice.next-visit}}");
     } else {
       session((s) => s.setItem(kUpdated, "1"));
       location.reload();

@@ -23,14 +23,15 @@
 
   // The game's name and the screen on view make the tab's title; leaving
   // the story or a stage loses the game, so the page asks first there.
-  const kGameName = "ZAPPOLO!!";
   const kScreens = {
-    Form4: { title: "タイトル / Title", inPlay: false },
-    Form1: { title: "ストーリー / Story", inPlay: true },
-    Form2: { title: "ステージ / Stage", inPlay: true },
-    Form3: { title: "結果 / Result", inPlay: false },
+    Form4: { title: "{{page.title.Form4}}", inPlay: false },
+    Form1: { title: "{{page.title.Form1}}", inPlay: true },
+    Form2: { title: "{{page.title.Form2}}", inPlay: true },
+    Form3: { title: "{{page.title.Form3}}", inPlay: false },
   };
-  const setTitle = (what) => { document.title = `${kGameName} – ${what}`; };
+  // A word of the texts table with its {name} marks filled in.
+  const fill = (text, values) => text.replace(/\{(\w+)\}/g, (mark, name) => values[name] ?? mark);
+  const setTitle = (what) => { document.title = fill("{{page.title}}", { screen: what }); };
 
   // ?scale=N in the address fixes the scale (1 to 16), as ZAPPOLO_SCALE does
   // on the desktop.
@@ -130,7 +131,7 @@
   function showPads(on) {
     const button = $("pad-button");
     button.setAttribute("aria-pressed", String(on));
-    button.title = on ? "ゲームパッド: オン (F2) / Game pads: on (F2)" : "ゲームパッド: オフ (F2) / Game pads: off (F2)";
+    button.title = on ? "{{page.pad-button.title-on}}" : "{{page.pad-button.title-off}}";
   }
   function setPads(on) {
     showPads(on);
@@ -188,7 +189,7 @@
       box.hidden = true;
       $("touch").hidden = true;
       $("ended").hidden = false;
-      setTitle("終わり / Ended");
+      setTitle("{{page.title.ended}}");
       $("again-button").focus();
     },
   };
@@ -279,7 +280,7 @@
   class CannotRun extends Error {}
   let parts = 0, arrived = 0, broken = false;
   const progress = () => {
-    if (!broken) $("loading").textContent = `読み込み中… ${arrived} / ${parts} / Loading… ${arrived} of ${parts}`;
+    if (!broken) $("loading").textContent = fill("{{page.loading.progress}}", { arrived, parts });
   };
   const need = (file, promise) => {
     parts += 1;
@@ -323,7 +324,7 @@
 
   function failed(e) {
     const line = e instanceof CannotRun ? e.message
-      : `${e instanceof Missing ? e.message : String(e)} を読み込めませんでした。 / Could not load ${e instanceof Missing ? e.message : String(e)}.`;
+      : fill("{{page.loading.missing}}", { file: e instanceof Missing ? e.message : String(e) });
     box.hidden = true;
     $("loading").textContent = line;
     broken = true;
@@ -332,12 +333,9 @@
   // Pages that cannot run at all say why, in place of a file's name.
   function canRun() {
     if (location.protocol === "file:")
-      throw new CannotRun("ファイルから直接開いたページは、ブラウザーの決まりで部品を読み込めません。" +
-                          "make serve などのサーバーから開いてください。 / Opened from a file, the page may not load " +
-                          "its parts (the browser's rule for file://): open it from a server, such as make serve.");
+      throw new CannotRun("{{page.loading.file}}");
     if (typeof WebAssembly !== "object")
-      throw new CannotRun("このブラウザーでは WebAssembly が使えません（切ってあるか、古すぎます）。 / This browser " +
-                          "cannot run WebAssembly (it is turned off, or the browser is too old).");
+      throw new CannotRun("{{page.loading.no-wasm}}");
   }
 
   try {
