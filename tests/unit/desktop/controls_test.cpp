@@ -10,6 +10,7 @@
 
 #include "frontends/desktop/front_keys.h"
 #include "frontends/desktop/keymap.h"
+#include "support/control_rows.h"
 
 namespace {
 
@@ -47,10 +48,7 @@ TEST(DesktopControls, EveryKeyGivingAGameCodeIsInTheTable) {
 
 TEST(DesktopControls, EveryKeyOfTheTableGivesItsCode) {
   for (const help::Control& c : help::kControls) {
-    std::string_view rest = c.desktop;
-    while (!rest.empty()) {
-      const std::string name(rest.substr(0, rest.find('|')));
-      rest.remove_prefix(std::min(rest.size(), name.size() + 1));
+    for (const std::string& name : control_rows::names(c.desktop)) {
       const SDL_Scancode sc = SDL_GetScancodeFromName(name.c_str());
       ASSERT_NE(sc, SDL_SCANCODE_UNKNOWN) << "no key is named " << name;
       EXPECT_TRUE(gives(c, desktop::key_code(press(sc))))

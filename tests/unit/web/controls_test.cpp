@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frontends/web/keymap.h"
+#include "support/control_rows.h"
 
 namespace {
 
@@ -24,15 +25,14 @@ std::vector<std::pair<std::string, std::string>> presses() {
   return out;
 }
 
-bool listed(std::string_view list, std::string_view name) {
-  return ("|" + std::string(list) + "|").find("|" + std::string(name) + "|") != std::string::npos;
-}
+using control_rows::gives;
+using control_rows::listed;
 
 TEST(PageControls, EveryKeyGivingAGameCodeIsInTheTable) {
   for (const auto& [key, code] : presses()) {
     const int given = web::key_code(key, code);
     for (const help::Control& c : help::kControls)
-      if (given == c.codes[0] || (c.codes[1] && given == c.codes[1])) {
+      if (gives(c, given)) {
         EXPECT_TRUE(listed(c.web, code)) << code << " gives " << given << ", which the row of " << c.web
                                          << " holds, but the row does not name it";
       }
@@ -41,14 +41,11 @@ TEST(PageControls, EveryKeyGivingAGameCodeIsInTheTable) {
 
 TEST(PageControls, EveryKeyOfTheTableGivesItsCode) {
   for (const help::Control& c : help::kControls) {
-    std::string_view rest = c.web;
-    while (!rest.empty()) {
-      const std::string_view name = rest.substr(0, rest.find('|'));
-      rest.remove_prefix(std::min(rest.size(), name.size() + 1));
+    for (const std::string& name : control_rows::names(c.web)) {
       std::string key = "Unidentified";
       if (name.starts_with("Key")) key = std::string(1, static_cast<char>(name[3] - 'A' + 'a'));
       const int given = web::key_code(key, name);
-      EXPECT_TRUE(given == c.codes[0] || given == c.codes[1]) << name << " gives " << given;
+      EXPECT_TRUE(gives(c, given)) << name << " gives " << given;
     }
   }
 }
