@@ -74,6 +74,22 @@ sleep 0.4
 click_at 1 100 56  # the pause strip: pause ...
 sleep 0.8
 click_at 1 100 56  # ... and on
+# Whether the first X found a free stall depends on how far he had walked, so
+# the two may have left him inside one, where no enemy reaches him. The game
+# as recorded so far, replayed headless, says where he is once no step into
+# or out of a stall is under way or asked for: if inside, out he comes.
+wait_until 10 bash -c "[ \$(grep -cE ' key Form2 88( |$)' '$rec') -ge 2 ]" || fail "the game did not take both X presses"
+man_now() {
+  cp "$rec" "$work/so_far.rec"
+  man=$("$sim" --replay "$work/so_far.rec" 2>/dev/null | python3 -c '
+import json, sys
+s = json.load(sys.stdin)
+v = s["vars"] if s["screen"] == "Form2" else {}
+print("moving" if v.get("Action", 0) or v.get("Pose") in (11, 12) else "hidden" if v.get("Pose") == 10 else "out")')
+  [ "$man" != moving ]
+}
+wait_until 10 man_now || fail "the man was still stepping into or out of a stall 10 s on"
+[ "$man" = hidden ] && { echo "he was left in a stall: X lets him out"; key x; }
 key Down  # stand still until the last life is gone
 take Form3
 sleep 1.5
