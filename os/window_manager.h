@@ -16,6 +16,15 @@ struct NativeWindow {
   unsigned long window = 0;
 };
 
+// Call once before the front end's window library opens the display, so
+// that its own error handler passes errors on to this one. SDL's event loop
+// wakes itself with a message sent from a second connection to its newest
+// window; when that window closes first (a screen handing over, the game
+// ending), the X server answers BadWindow, and Xlib's default handler would
+// print it and end the program with status 1. That error is dropped; every
+// other goes to Xlib's default.
+void ignore_messages_to_closed_windows();
+
 // Call before the window is first shown: window managers read these when
 // they take a window on.
 void mark_as_dialog(NativeWindow w);

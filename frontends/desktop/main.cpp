@@ -23,6 +23,7 @@
 #include "os/environment.h"
 #include "os/file_out.h"
 #include "os/memory.h"
+#include "os/window_manager.h"
 #include "play/away/live_clock.h"
 #include "play/record/recorder.h"
 #include "play/record/recording_file.h"
@@ -165,6 +166,7 @@ int main(int argc, char** argv) {
   // compose table spares Xlib parsing the locale's whole one (more than half
   // a megabyte) for the input method SDL opens. A player's own setting stands.
   os::set_environment_default("XCOMPOSEFILE", "/dev/null");
+  os::ignore_messages_to_closed_windows();
   // The game has no sound: video, and game pads once a window shows.
   if (const std::string no_display = desktop::open_display(); !no_display.empty()) {
     desktop::say(no_display);

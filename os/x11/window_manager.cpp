@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 namespace os {
 
@@ -24,7 +25,17 @@ constexpr unsigned long kHintsFunctions = 1, kHintsDecorations = 2;
 constexpr unsigned long kFuncMove = 4, kFuncClose = 32;
 constexpr unsigned long kDecorBorder = 2, kDecorTitle = 8, kDecorMenu = 16;
 
+int on_x_error(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+  // Xlib hands out its own handler only as the one another replaces.
+  const XErrorHandler current = XSetErrorHandler(nullptr);
+  const XErrorHandler xlib_default = XSetErrorHandler(current);
+  return xlib_default(display, error);
+}
+
 }  // namespace
+
+void ignore_messages_to_closed_windows() { XSetErrorHandler(on_x_error); }
 
 void mark_as_dialog(NativeWindow window) {
   Display* display = nullptr;

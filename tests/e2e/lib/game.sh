@@ -22,6 +22,8 @@
 #                    waits (10 s unless told) for the game's visible window
 #                    of that screen (its design name: Form4, Form1, Form2,
 #                    Form3), found by its caption, and prints its id.
+# game_ended WHAT    waits (10 s) for the game to end after WHAT and fails
+#                    unless it ended with status 0.
 # window_gone ID     true once the window is no longer on view.
 # geometry ID        prints "X Y W H": the client area's place on the screen.
 # shot ID|root FILE  a PNG of the window (or the whole screen).
@@ -74,6 +76,13 @@ game_start() {
   env -u SDL_VIDEODRIVER -u ZAPPOLO_SCALE "$zappolo" "$@" </dev/null >"$X_SESSION_DIR/game.log" 2>&1 &
   game_pid=$!
   at_exit "x_session_end_process $game_pid"
+}
+
+game_ended() {
+  wait_until 10 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "still running 10 s after $1"
+  wait "$game_pid"
+  local status=$?
+  [ "$status" -eq 0 ] || fail "status $status after $1"
 }
 
 caption_of() {
