@@ -57,6 +57,18 @@ foreach(script IN LISTS ZAPPOLO_E2E_SCRIPTS)
   set_tests_properties(e2e.${name} PROPERTIES LABELS e2e TIMEOUT 300 RUN_SERIAL TRUE)
 endforeach()
 
+# The same game under each window manager that tiles nothing (i3 is tried by
+# hand: it serves none of the state requests these tests use to sync).
+file(GLOB ZAPPOLO_E2E_WM_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/wm/*.sh)
+foreach(script IN LISTS ZAPPOLO_E2E_WM_SCRIPTS)
+  get_filename_component(name ${script} NAME_WE)
+  foreach(wm IN ITEMS openbox icewm fluxbox xfwm4)
+    add_test(NAME e2e.${name}.${wm} COMMAND bash ${script} $<TARGET_FILE:zappolo> $<TARGET_FILE:zappolo-sim>)
+    set_tests_properties(e2e.${name}.${wm} PROPERTIES LABELS e2e TIMEOUT 300 RUN_SERIAL TRUE
+                                                     ENVIRONMENT X_SESSION_WM=${wm})
+  endforeach()
+endforeach()
+
 # The runner's edges: malformed bytes, refused paths, lost output.
 add_test(NAME sim.runner_edges
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/runner_edges.py $<TARGET_FILE:zappolo-sim>)

@@ -63,14 +63,21 @@ Extent measure(render::TextRasterizer& text, int px) {
 HelpWindow::HelpWindow(render::TextRasterizer& text, int scale, const forms::Picture* icon)
     : text_(text), scale_(scale), icon_(icon) {}
 
-void HelpWindow::open_or_raise() {
+void HelpWindow::open_or_raise(const Window* owner) {
   if (window_) {
     window_->raise();
     return;
   }
   compose();
-  window_ =
-      std::make_unique<Window>(std::string(lang::text("help.Caption")), page_.width, page_.height, icon_);
+  window_ = std::make_unique<Window>(std::string(lang::text("help.Caption")), page_.width, page_.height,
+                                     icon_, false, owner);
+  owner_id_ = owner ? owner->id() : 0;
+}
+
+void HelpWindow::follow_owner(const Window* owner) {
+  if (!window_ || !owner || owner->id() == owner_id_) return;
+  window_->set_owner(*owner);
+  owner_id_ = owner->id();
 }
 
 void HelpWindow::compose() {
@@ -120,10 +127,12 @@ bool HelpWindow::handle(const SDL_Event& e) {
       return owns(e.wheel.windowID);
     case SDL_WINDOWEVENT:
       if (!owns(e.window.windowID)) return false;
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
         window_.reset();
-      else if (asks_for_repaint(e.window))
-        window_->needs_repaint = true;
+        return true;
+      }
+      if (changes_size(e.window)) window_->hold_size();
+      if (asks_for_repaint(e.window)) window_->needs_repaint = true;
       return true;
     default:
       return false;

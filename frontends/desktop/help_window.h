@@ -18,8 +18,12 @@ class HelpWindow {
  public:
   HelpWindow(render::TextRasterizer& text, int scale, const forms::Picture* icon);
 
-  // F1: opens the window, or brings it to the front when it is open.
-  void open_or_raise();
+  // F1: opens the window, or brings it to the front when it is open; it
+  // belongs to `owner` (the game's window on view), when there is one.
+  void open_or_raise(const Window* owner);
+  // The game's window on view changed (a screen handed over): the help
+  // window now belongs to that one.
+  void follow_owner(const Window* owner);
   bool is_open() const { return window_ != nullptr; }
   // Takes the events aimed at the help window (its keys, its close button);
   // false for everything else.
@@ -36,6 +40,7 @@ class HelpWindow {
   int scale_;
   const forms::Picture* icon_;
   std::unique_ptr<Window> window_;
+  uint32_t owner_id_ = 0;  // the window it belongs to; 0 for none
   render::Frame page_;
 };
 

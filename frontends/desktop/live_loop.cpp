@@ -41,8 +41,8 @@ class Loop {
   }
 
   void run() {
-    rt_.on_help = [this] { help_.open_or_raise(); };
-    windows_.sync();
+    rt_.on_help = [this] { help_.open_or_raise(windows_.window_on_view()); };
+    sync();
     while (!rt_.ended() && !quit_) {
       listen_for_key_releases();
       SDL_Event e;
@@ -50,12 +50,12 @@ class Loop {
         do {
           dispatch(e);
           listen_for_key_releases();
-          windows_.sync();
+          sync();
         } while (!rt_.ended() && !quit_ && SDL_PollEvent(&e));
       }
       if (const auto held = pads_.take_repeat(SDL_GetTicks64())) pad_input(*held);
       look_at_windows();
-      while (!suspended_ && !rt_.ended() && rt_.fire_next_due()) windows_.sync();
+      while (!suspended_ && !rt_.ended() && rt_.fire_next_due()) sync();
       look_at_recording();
       if (rt_.ended()) break;
       if (notice_until_ && SDL_GetTicks64() >= notice_until_) {
@@ -70,6 +70,13 @@ class Loop {
   }
 
  private:
+  // The windows follow the screens on view, and the help window the game's
+  // window on view.
+  void sync() {
+    windows_.sync();
+    help_.follow_owner(windows_.window_on_view());
+  }
+
   // Sleeps until an event arrives, the earliest timer falls due, the pads
   // must be read again or the player's absence would begin. A suspended
   // game has no timer to wake for.
@@ -228,14 +235,16 @@ class Loop {
       if (forms::Screen* s = windows_.screen_of(w.windowID)) rt_.close(*s);
       return;
     }
-    if (asks_for_repaint(w))
-      if (Window* win = windows_.window_of(w.windowID)) win->needs_repaint = true;
     // The window manager's own full-screen changes (its keys, a request)
     // show as the window sized and moved: the window then goes along.
     if (may_change_mode(w) && windows_.follow_window_manager(w.windowID)) {
       settings_.fullscreen = windows_.fullscreen();
       save_settings();
     }
+    Window* win = windows_.window_of(w.windowID);
+    if (!win) return;
+    if (changes_size(w)) win->hold_size();
+    if (asks_for_repaint(w)) win->needs_repaint = true;
   }
 
   forms::Runtime& rt_;

@@ -133,6 +133,10 @@ Window* ScreenWindows::window_of(uint32_t window_id) const {
   return nullptr;
 }
 
+const Window* ScreenWindows::window_on_view() const {
+  return entries_.empty() ? nullptr : entries_.back().window.get();
+}
+
 Placement ScreenWindows::placement_of(uint32_t window_id) const {
   for (const Entry& e : entries_)
     if (e.window->id() == window_id) return e.placement;

@@ -57,6 +57,8 @@ class ScreenWindows {
   // The screen shown in the window with that id; nullptr when none is.
   forms::Screen* screen_of(uint32_t window_id) const;
   Window* window_of(uint32_t window_id) const;
+  // The window on view (the newest); nullptr while none is open.
+  const Window* window_on_view() const;
   // Where the window's frame is drawn: what a pointer position maps back by.
   Placement placement_of(uint32_t window_id) const;
 

@@ -11,7 +11,7 @@
 namespace desktop {
 
 Window::Window(const std::string& caption_utf8, int width, int height, const forms::Picture* icon,
-               bool fullscreen)
+               bool fullscreen, const Window* owner)
     : width_(width), height_(height) {
   // Fixed size and no maximise button: the screens are designed at one size.
   // Made hidden so that everything the window manager reads is in place
@@ -21,6 +21,7 @@ Window::Window(const std::string& caption_utf8, int width, int height, const for
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetWindowResizable(window_, SDL_FALSE);
   mark_as_dialog(window_);
+  if (owner) set_owner(*owner);
   id_ = SDL_GetWindowID(window_);
   if (icon)
     if (SurfacePtr s = icon_surface(*icon)) SDL_SetWindowIcon(window_, s.get());
@@ -74,6 +75,15 @@ void Window::resize(int width, int height) {
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   needs_repaint = true;
 }
+
+void Window::hold_size() {
+  if (fullscreen() || wm_fullscreen(window_).value_or(false)) return;
+  // A maximised window comes back to its own size only once out of that state.
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0) SDL_RestoreWindow(window_);
+  if (shown_width() != width_ || shown_height() != height_) SDL_SetWindowSize(window_, width_, height_);
+}
+
+void Window::set_owner(const Window& owner) { SDL_SetWindowModalFor(window_, owner.window_); }
 
 Window::~Window() { SDL_DestroyWindow(window_); }
 
@@ -180,6 +190,10 @@ bool asks_for_repaint(const SDL_WindowEvent& e) {
 
 bool may_change_mode(const SDL_WindowEvent& e) {
   return asks_for_repaint(e) || e.event == SDL_WINDOWEVENT_MOVED;
+}
+
+bool changes_size(const SDL_WindowEvent& e) {
+  return e.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.event == SDL_WINDOWEVENT_MAXIMIZED;
 }
 
 }  // namespace desktop

@@ -17,10 +17,11 @@ namespace desktop {
 class Window {
  public:
   // Opens, shows and raises the window, `width` x `height` or full screen;
-  // `icon` may be nullptr. Throws std::runtime_error with SDL's reason when
-  // no window can be made.
+  // `icon` may be nullptr; with an `owner` the window stays above it
+  // (set_owner). Throws std::runtime_error with SDL's reason when no window
+  // can be made.
   Window(const std::string& caption_utf8, int width, int height, const forms::Picture* icon,
-         bool fullscreen = false);
+         bool fullscreen = false, const Window* owner = nullptr);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -45,6 +46,15 @@ class Window {
   // way SDL's own full screen goes. True when it did. Asks the window system:
   // call it when the window was moved, sized or shown, as such a change is.
   bool follow_window_manager();
+  // After the window system said the window changed size: a window that is
+  // not full screen asks for its own size back (and out of maximised) when a
+  // window manager gave it another. Tiling managers may refuse; the frame is
+  // then drawn centred at the scale that fits.
+  void hold_size();
+  // Marks the window as belonging to `owner` (WM_TRANSIENT_FOR on X11):
+  // window managers keep it above that window and give it no task-bar entry
+  // of its own.
+  void set_owner(const Window& owner);
   // Brings the window to the front with the keyboard focus.
   void raise();
   // Lets `frame`, `width` x `height` pixels, draw straight into the window's
@@ -77,5 +87,8 @@ bool asks_for_repaint(const SDL_WindowEvent& e);
 // True for window events that come with a change of full screen, whoever
 // made it: the window was sized, moved or shown again.
 bool may_change_mode(const SDL_WindowEvent& e);
+// True for window events by which the window system changed the window's
+// size or state (a window manager's resize or maximise): hold_size() then.
+bool changes_size(const SDL_WindowEvent& e);
 
 }  // namespace desktop

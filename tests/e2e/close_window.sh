@@ -52,8 +52,7 @@ on_title_after_help() {
   t=$(game_window Form4 20) || fail "no title window"
   for i in $(seq 30); do
     press "$t" F1
-    wait_until 5 bash -c "[ \"\$(xdotool getwindowfocus)\" != $t ]" || fail "F1 opened no help window (time $i)"
-    h=$(xdotool getwindowfocus)
+    h=$(game_window help) || fail "F1 opened no help window (time $i)"
     press "$h" Escape
     wait_until 5 window_gone "$h" || fail "Escape left the help window open (time $i)"
   done

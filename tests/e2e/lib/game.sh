@@ -15,13 +15,14 @@
 #                    a tool the tests use is missing.
 # game_screens SIM   reads each screen's caption and client size at scale 1
 #                    from `SIM --screens` into screen_caption[FormN],
-#                    screen_width[FormN] and screen_height[FormN].
+#                    screen_width[FormN] and screen_height[FormN]; and the
+#                    help window's caption into screen_caption[help].
 # game_title         waits for the title window to open and take the focus,
 #                    and prints its id.
 # game_window SCREEN [SECONDS]
 #                    waits (10 s unless told) for the game's visible window
 #                    of that screen (its design name: Form4, Form1, Form2,
-#                    Form3), found by its caption, and prints its id.
+#                    Form3, or help), found by its caption, and prints its id.
 # game_ended WHAT    waits (10 s) for the game to end after WHAT and fails
 #                    unless it ended with status 0.
 # window_gone ID     true once the window is no longer on view.
@@ -43,6 +44,10 @@ for line in sys.stdin:
     s = json.loads(line)
     print(s["name"], s["caption"], s["width"], s["height"], sep="\t")')
   [ -n "${screen_caption[Form4]:-}" ] || fail "$1 --screens lists no title screen"
+  # The help window is no screen: its caption comes from the texts table.
+  screen_caption[help]=$(sed -n 's/^ *{"help.Caption", *"\(.*\)"},$/\1/p' \
+    "$(dirname "${BASH_SOURCE[0]}")/../../../lang/ja.h")
+  [ -n "${screen_caption[help]}" ] || fail "lang/ja.h holds no help.Caption"
 }
 
 fail() {

@@ -1,6 +1,7 @@
 # A private X session for real-window tests and benchmarks: Xvfb on a display
 # no one else uses, with Debian's openbox managing the windows as a desktop's
-# window manager would. Source it from bash, then:
+# window manager would (or the one X_SESSION_WM names: openbox, icewm,
+# fluxbox, xfwm4 or i3). Source it from bash, then:
 #
 #   source tests/e2e/lib/x_session.sh
 #   x_session_start 1280x1024x24 || exit 1   # default 1920x1080x24
@@ -57,8 +58,23 @@ x_session_end_process() {
 }
 
 x_session_start() {
-  local geometry=${1:-1920x1080x24} tool
-  for tool in Xvfb openbox xprop xdpyinfo; do
+  local geometry=${1:-1920x1080x24} wm=${X_SESSION_WM:-openbox} tool
+  local -a wm_command
+  case $wm in
+    openbox) wm_command=(openbox --sm-disable) ;;
+    icewm) wm_command=(icewm) ;;
+    fluxbox) wm_command=(fluxbox) ;;
+    # xfwm4 reads its settings from xfconf, over a session bus of its own
+    # (x_session_bus); no accessibility bus is started beside it.
+    xfwm4) wm_command=(env NO_AT_BRIDGE=1 xfwm4 --compositor=off --sm-client-disable) ;;
+    # i3 with an empty configuration: no bar, and no first-start wizard.
+    i3) wm_command=(i3 -c /dev/null) ;;
+    *)
+      echo "x_session: unknown window manager '$wm' (openbox icewm fluxbox xfwm4 i3)" >&2
+      return 1
+      ;;
+  esac
+  for tool in Xvfb "$wm" xprop xdpyinfo; do
     command -v "$tool" >/dev/null || {
       echo "x_session: $tool is not installed (run scripts/install-deps)" >&2
       return 1
@@ -82,15 +98,37 @@ x_session_start() {
   fi
   export DISPLAY=":$(head -1 "$X_SESSION_DIR/display")"
 
-  openbox --sm-disable >"$X_SESSION_DIR/openbox.log" 2>&1 &
+  # A home of its own: fluxbox and icewm write their settings there. Fluxbox
+  # sets no wallpaper (its helper would open a message window about it).
+  mkdir -p "$X_SESSION_DIR/home/.fluxbox"
+  echo "background: none" >"$X_SESSION_DIR/home/.fluxbox/overlay"
+  [ "$wm" != xfwm4 ] || x_session_bus || return 1
+  HOME=$X_SESSION_DIR/home "${wm_command[@]}" >"$X_SESSION_DIR/wm.log" 2>&1 &
   x_session_wm_pid=$!
   at_exit "x_session_end_process $x_session_wm_pid"
   # A window manager announces itself on the root window when it is ready.
   if ! wait_until 15 x_session_wm_ready; then
-    echo "x_session: openbox did not take over $DISPLAY; it said:" >&2
-    cat "$X_SESSION_DIR/openbox.log" >&2
+    echo "x_session: $wm did not take over $DISPLAY; it said:" >&2
+    cat "$X_SESSION_DIR/wm.log" >&2
     return 1
   fi
+}
+
+# A session bus for this session alone, ended with it.
+x_session_bus() {
+  command -v dbus-daemon >/dev/null || {
+    echo "x_session: dbus-daemon is not installed (run scripts/install-deps)" >&2
+    return 1
+  }
+  dbus-daemon --session --nofork --print-address=3 3>"$X_SESSION_DIR/bus" >/dev/null 2>&1 &
+  x_session_bus_pid=$!
+  at_exit "x_session_end_process $x_session_bus_pid"
+  wait_until 15 grep -qs '^unix:' "$X_SESSION_DIR/bus" || {
+    echo "x_session: the session bus did not start" >&2
+    return 1
+  }
+  DBUS_SESSION_BUS_ADDRESS=$(head -1 "$X_SESSION_DIR/bus")
+  export DBUS_SESSION_BUS_ADDRESS
 }
 
 x_session_wm_ready() {
