@@ -8,10 +8,12 @@
 namespace desktop {
 
 // Starts SDL's video on a real display: the driver SDL_VIDEODRIVER names
-// when the player set it, otherwise X11 or Wayland, whichever answers. SDL
-// left alone falls back to a driver that draws nowhere, and the game would
-// then run unseen for ever. Returns the reason, for one line on standard
-// error, when there is no display; empty once video is up.
+// when the player set it, otherwise the X11 display DISPLAY names. On
+// Wayland that is XWayland, even when SDL_VIDEODRIVER asks for wayland (one
+// line on standard error then says why). SDL left alone falls back to a
+// driver that draws nowhere, and the game would then run unseen for ever.
+// Returns the reason, for one line on standard error, when there is no
+// display; empty once video is up.
 std::string open_display();
 
 // Says `message` on standard error, one line after "zappolo: ", made safe

@@ -34,6 +34,10 @@ expect 1 '^zappolo: no display: DISPLAY and WAYLAND_DISPLAY are not set$' --
 # A display that is named but not there (an ssh session without forwarding).
 expect 1 '^zappolo: no display: cannot open DISPLAY=:9999 ' -- DISPLAY=:9999
 expect 1 '^zappolo: no display: ' -- SDL_VIDEODRIVER=x11 DISPLAY=:9999
+# Wayland alone: the game draws there only through XWayland, asked or not.
+expect 1 '^zappolo: no display: WAYLAND_DISPLAY=wayland-9 is set, but the game draws on Wayland only through XWayland, and DISPLAY is not set$' -- WAYLAND_DISPLAY=wayland-9
+expect 1 '^zappolo: no display: the game draws on Wayland only through XWayland, and DISPLAY is not set$' -- SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=wayland-9
+expect 1 '^zappolo: no display: cannot open DISPLAY=:9999 ' -- SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=wayland-9 DISPLAY=:9999
 args=(--help)
 expect 0 '^Usage: zappolo' --
 args=(--version)

@@ -11,8 +11,9 @@
 # fail MSG           prints MSG and what the game said, and exits 1.
 # game_start ZAPPOLO [ARG...]
 #                    starts the game (no standard input, the real video
-#                    driver, no ZAPPOLO_SCALE) and sets game_pid; fails when
-#                    a tool the tests use is missing.
+#                    driver, no ZAPPOLO_SCALE, and the VAR=VALUE words of the
+#                    array game_env, if set) and sets game_pid; fails when a
+#                    tool the tests use is missing.
 # game_screens SIM   reads each screen's caption and client size at scale 1
 #                    from `SIM --screens` into screen_caption[FormN],
 #                    screen_width[FormN] and screen_height[FormN]; and the
@@ -78,7 +79,8 @@ game_start() {
   for tool in xdotool xprop xwininfo wmctrl xmessage import convert compare; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (run scripts/install-deps test)"
   done
-  env -u SDL_VIDEODRIVER -u ZAPPOLO_SCALE "$zappolo" "$@" </dev/null >"$X_SESSION_DIR/game.log" 2>&1 &
+  env -u SDL_VIDEODRIVER -u ZAPPOLO_SCALE ${game_env[@]+"${game_env[@]}"} "$zappolo" "$@" </dev/null \
+    >"$X_SESSION_DIR/game.log" 2>&1 &
   game_pid=$!
   at_exit "x_session_end_process $game_pid"
 }

@@ -1,7 +1,8 @@
 # A private X session for real-window tests and benchmarks: Xvfb on a display
 # no one else uses, with Debian's openbox managing the windows as a desktop's
 # window manager would (or the one X_SESSION_WM names: openbox, icewm,
-# fluxbox, xfwm4 or i3). Source it from bash, then:
+# fluxbox, xfwm4 or i3; none for a bare server that a nested compositor
+# takes over). Source it from bash, then:
 #
 #   source tests/e2e/lib/x_session.sh
 #   x_session_start 1280x1024x24 || exit 1   # default 1920x1080x24
@@ -69,12 +70,15 @@ x_session_start() {
     xfwm4) wm_command=(env NO_AT_BRIDGE=1 xfwm4 --compositor=off --sm-client-disable) ;;
     # i3 with an empty configuration: no bar, and no first-start wizard.
     i3) wm_command=(i3 -c /dev/null) ;;
+    none) wm_command=() ;;
     *)
-      echo "x_session: unknown window manager '$wm' (openbox icewm fluxbox xfwm4 i3)" >&2
+      echo "x_session: unknown window manager '$wm' (openbox icewm fluxbox xfwm4 i3 none)" >&2
       return 1
       ;;
   esac
-  for tool in Xvfb "$wm" xprop xdpyinfo; do
+  local wm_tool=$wm
+  [ "$wm" != none ] || wm_tool=Xvfb
+  for tool in Xvfb "$wm_tool" xprop xdpyinfo; do
     command -v "$tool" >/dev/null || {
       echo "x_session: $tool is not installed (run scripts/install-deps)" >&2
       return 1
@@ -97,6 +101,7 @@ x_session_start() {
     return 1
   fi
   export DISPLAY=":$(head -1 "$X_SESSION_DIR/display")"
+  [ "$wm" != none ] || return 0
 
   # A home of its own: fluxbox and icewm write their settings there. Fluxbox
   # sets no wallpaper (its helper would open a message window about it).
