@@ -93,10 +93,7 @@ wait_until 10 drawn "$result" result || fail "weston shows the result window bla
 [ -n "${ZAPPOLO_E2E_KEEP_WESTON:-}" ] && cp "$X_SESSION_DIR/desktop.png" "$ZAPPOLO_E2E_KEEP_WESTON"
 wait_until 5 bash -c "[ \"\$(xdotool getwindowfocus)\" = $result ]" || fail "the result window did not get the focus"
 key space
-wait_until 10 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "still running 10 s after the quit"
-wait "$game_pid"
-status=$?
-[ "$status" -eq 0 ] || fail "status $status after the quit"
+game_ended "the result's quit button"
 [ ! -s "$X_SESSION_DIR/game.log" ] || fail "the game said something"
 echo "the result's quit button ends the game with status 0, silently"
 
@@ -116,10 +113,7 @@ echo "asked for Wayland: $said"
 read -r x y w h <<<"$(geometry "$title")"
 DISPLAY=$outer timeout 5 xdotool mousemove 1250 1000 mousemove $((x + w - 13)) $((y - 13)) click 1 ||
   fail "xdotool could not click"
-wait_until 10 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "still running 10 s after weston's close button"
-wait "$game_pid"
-status=$?
-[ "$status" -eq 0 ] || fail "status $status after weston's close button"
+game_ended "weston's close button"
 echo "weston's close button ends the game with status 0"
 
 echo "PASS: on weston the game draws through XWayland, plays title to result, says why when asked for Wayland, and closes"
