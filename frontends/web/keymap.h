@@ -3,9 +3,7 @@
 // page's front end for every key press, repeats included.
 #pragma once
 
-#include <span>
 #include <string_view>
-#include <utility>
 
 namespace web {
 
@@ -15,10 +13,5 @@ namespace web {
 // a key with no classic code gets one of 256 to 511, so "any other
 // key" still arrives and is never taken for a game key.
 int key_code(std::string_view key, std::string_view code);
-
-// The positions the table names, beside "KeyA".."KeyZ", "Digit0".."Digit9"
-// and "F1".."F24", which go by their names: for the tests that hold the
-// keys to the controls table (play/help/controls.h).
-std::span<const std::pair<std::string_view, int>> named_positions();
 
 }  // namespace web

@@ -11,7 +11,7 @@ file(GLOB ZAPPOLO_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/frontends/we
 # runner's, for the page's tests.
 add_executable(zappolo-web ${ZAPPOLO_WEB_SOURCES} ${CMAKE_SOURCE_DIR}/text/faces.cpp)
 target_link_libraries(zappolo-web PRIVATE zappolo_game zappolo_render zappolo_state zappolo_record zappolo_help zappolo_away
-                                          zappolo_pad)
+                                          zappolo_pad zappolo_play)
 set_target_properties(zappolo-web PROPERTIES OUTPUT_NAME zappolo SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${ZAPPOLO_PAGE_DIR})
 target_link_options(zappolo-web PRIVATE

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frontends/web/keymap.h"
+#include "play/key_names.h"
 #include "support/control_rows.h"
 
 namespace {
@@ -16,8 +17,8 @@ namespace {
 // Every key position the page can tell apart, with what a US layout types there.
 std::vector<std::pair<std::string, std::string>> presses() {
   std::vector<std::pair<std::string, std::string>> out;
-  for (const auto& [code, value] : web::named_positions())
-    out.emplace_back("Unidentified", std::string(code));
+  for (const play::KeyName& k : play::key_names())
+    if (!k.position.empty()) out.emplace_back("Unidentified", std::string(k.position));
   for (char c = 'A'; c <= 'Z'; ++c)
     out.emplace_back(std::string(1, static_cast<char>(c - 'A' + 'a')), "Key" + std::string(1, c));
   for (char c = '0'; c <= '9'; ++c) out.emplace_back(std::string(1, c), "Digit" + std::string(1, c));
