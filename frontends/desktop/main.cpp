@@ -64,7 +64,7 @@ std::string recording_failed(const Recording& recording) {
 
 // A game, or with `replay` that recording played back; with `recording` the
 // game is written there as it goes.
-int play(const desktop::Options& options, Recording* recording, const std::string* replay) {
+int play_game(const desktop::Options& options, Recording* recording, const std::string* replay) {
   std::string error;
   auto text = text::open_ttf_text(error);
   if (!text) {
@@ -178,7 +178,8 @@ int main(int argc, char** argv) {
   SDL_StopTextInput();
   int status = 1;
   try {
-    status = play(line.options, recorded ? &*recorded : nullptr, line.options.replay ? &replay : nullptr);
+    status =
+        play_game(line.options, recorded ? &*recorded : nullptr, line.options.replay ? &replay : nullptr);
   } catch (const std::exception& e) {
     desktop::report_fatal(e.what());
   }

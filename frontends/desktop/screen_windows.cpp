@@ -4,7 +4,6 @@
 
 #include "frontends/desktop/notice.h"
 #include "os/memory.h"
-#include "play/away/suspend_mark.h"
 #include "render/renderer.h"
 
 namespace desktop {
@@ -33,7 +32,7 @@ void ScreenWindows::sync() {
     auto w =
         std::make_unique<Window>(d.caption, client.w, client.h, d.icon ? d.icon : program_icon_, fullscreen_);
     opened.push_back(w.get());
-    entries_.push_back(Entry{s, std::move(w), 0, {}, {}, {}, false, {}});
+    entries_.push_back(Entry{s, std::move(w), {}, {}});
     entries_.back().placement = place(entries_.back());
   }
   // What a closed screen showed is not drawn again soon: its text goes, and
@@ -52,37 +51,26 @@ Placement ScreenWindows::place(const Entry& e) const {
 void ScreenWindows::paint(bool suspended, std::string_view notice) {
   const uint64_t generation = rt_.generation();
   for (Entry& e : entries_) {
-    const bool changed =
-        e.painted_generation != generation || e.shown_suspended != suspended || e.shown_notice != notice;
-    if (!changed && !e.window->needs_repaint) continue;
+    if (!e.painter.changed(generation, suspended, notice) && !e.window->needs_repaint) continue;
     const Placement at = place(e);
+    // The frame moved in the window: all of it goes again.
     if (at.scale != e.placement.scale || at.x != e.placement.x || at.y != e.placement.y)
       e.window->needs_repaint = true;
     e.placement = at;
     // Straight into the window's surface where it can be. A surface the
     // window system lost or made anew (sized) no longer holds the frame.
     const Size client = client_size(*e.screen, at.scale);
-    if (e.window->lend_surface(e.frame, client.w, client.h, at.x, at.y) ||
-        (e.window->needs_repaint && e.frame.borrowed()))
-      e.damage.forget();
-    const auto damaged = e.damage.repaint(*e.screen, at.scale, text_, e.frame);
-    // Dimmed or written over in place rather than in a copy, which would be
-    // a second frame's memory: the next paint then draws all of it again.
-    if (suspended) away::draw_suspend_mark(e.frame, text_, at.scale);
-    if (!notice.empty()) draw_notice(e.frame, text_, at.scale, notice);
-    if (suspended || !notice.empty()) {
-      e.damage.forget();
-      e.window->present(e.frame, at.x, at.y);
-    } else if (e.window->needs_repaint || e.shown_suspended || !e.shown_notice.empty()) {
-      // The window system lost the window's pixels, or they were drawn
-      // over: all of them go again.
-      e.window->present(e.frame, at.x, at.y);
-    } else {
-      e.window->present(e.frame, damaged, at.x, at.y);
-    }
-    e.shown_suspended = suspended;
-    e.shown_notice = notice;
-    e.painted_generation = generation;
+    if (e.window->lend_surface(e.painter.frame(), client.w, client.h, at.x, at.y) ||
+        (e.window->needs_repaint && e.painter.frame().borrowed()))
+      e.painter.forget();
+    // The window system lost the window's pixels, or the frame moved: all of
+    // them go again.
+    const auto shown = e.painter.paint(*e.screen, at.scale, generation, suspended, e.window->needs_repaint,
+                                       text_, notice, notice.empty() ? nullptr : &draw_notice);
+    if (shown.whole)
+      e.window->present(e.painter.frame(), at.x, at.y);
+    else
+      e.window->present(e.painter.frame(), shown.parts, at.x, at.y);
   }
 }
 

@@ -14,8 +14,7 @@
 #include "forms/runtime.h"
 #include "frontends/desktop/scale.h"
 #include "frontends/desktop/window.h"
-#include "render/damage.h"
-#include "render/frame.h"
+#include "play/screen_painter.h"
 #include "render/text.h"
 
 namespace desktop {
@@ -66,13 +65,9 @@ class ScreenWindows {
   struct Entry {
     forms::Screen* screen;
     std::unique_ptr<Window> window;
-    uint64_t painted_generation;
     // What the window shows, kept so that a step redraws only what changed.
-    render::Frame frame;
-    render::DamageTracker damage;
+    play::ScreenPainter painter;
     Placement placement;
-    bool shown_suspended = false;
-    std::string shown_notice;
   };
   Placement place(const Entry& e) const;
 

@@ -86,22 +86,13 @@ std::optional<Target> control(Game& game, const std::string& text) {
 
 Session::Session(uint32_t start_clock, uint32_t seed, std::FILE* out, render::TextRasterizer* text,
                  std::ostream* record)
-    : clock_(start_clock),
-      game_(game_clock_, seed),
-      driver_(clock_, game_.rt),
-      out_(out),
-      shared_text_(text) {
-  if (!record) {
-    game_.start();
-    return;
-  }
-  recorder_.emplace(*record, game_clock_, game_, seed);
-  recorder_->start();
+    : clock_(start_clock), run_(clock_, seed), driver_(clock_, game_.rt), out_(out), shared_text_(text) {
+  if (record) run_.record(*record);
+  run_.start();
 }
 
-Session::~Session() {
-  if (recorder_) recorder_->finish();
-}
+// A recording, if any, is closed with the session.
+Session::~Session() { run_.finish(); }
 
 bool Session::run_line(const std::string& raw, std::string& error) {
   const auto w = words_of(raw);

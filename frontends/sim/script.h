@@ -11,7 +11,7 @@
 
 #include "forms/virtual_driver.h"
 #include "game/screens/game.h"
-#include "play/record/recorder.h"
+#include "play/game_run.h"
 #include "render/text.h"
 
 namespace sim {
@@ -50,13 +50,12 @@ class Session {
   bool shot(const std::string& path, int scale, std::string& error);
 
   forms::VirtualClock clock_;
-  record::RecordingClock game_clock_{clock_};  // what the game reads: the virtual clock
-  Game game_;
+  play::GameRun run_;  // on the virtual clock
+  Game& game_ = run_.game();
   forms::VirtualDriver driver_;
   std::FILE* out_;
   bool output_failed_ = false;
   render::TextRasterizer* shared_text_;
-  std::optional<record::Recorder> recorder_;
   std::unique_ptr<render::TextRasterizer> text_;  // opened by the first shot
 };
 

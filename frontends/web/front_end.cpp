@@ -6,7 +6,6 @@
 #include "frontends/web/input.h"
 #include "frontends/web/page.h"
 #include "frontends/web/replay.h"
-#include "play/away/suspend_mark.h"
 #include "play/help/help_document.h"
 #include "play/state/state_line.h"
 #include "render/canvas.h"
@@ -33,8 +32,8 @@ void to_rgba(const render::Frame& f, const render::Rect& r, std::vector<uint8_t>
 
 }  // namespace
 
-PageFrontEnd::PageFrontEnd(Game& game, away::LiveClock& clock, render::TextRasterizer& text)
-    : game_(game), clock_(clock), text_(text) {}
+PageFrontEnd::PageFrontEnd(play::LiveGame& live, render::TextRasterizer& text, std::ostringstream& recording)
+    : live_(live), game_(live.game()), text_(text), recording_(recording) {}
 
 void PageFrontEnd::start() {
   for (const help::HelpLine& line : help::help_document())
@@ -45,8 +44,9 @@ void PageFrontEnd::start() {
   scale_ = std::max(1, page_start(this, largest.width(), largest.height()));
   register_input(*this);
   away_ = page_away();
-  if (away_) clock_.pause();
-  game_.start();
+  if (away_) live_.set_suspended(true);
+  live_.run().record(recording_);
+  live_.run().start();
   settle();
 }
 
@@ -72,25 +72,24 @@ const std::string& PageFrontEnd::replay(std::string_view recording) {
   return answer_;
 }
 
+const std::string& PageFrontEnd::recording() {
+  answer_ = recording_.str() + live_.run().closing_lines();
+  return answer_;
+}
+
 void PageFrontEnd::key(int code, bool repeat) {
   game_.rt.key_down(code, repeat);
   settle();
 }
 
 void PageFrontEnd::pad_input(const pad::PadInput& input) {
-  if (clock_.paused()) return;
+  if (live_.suspended()) return;
   page_pad_used();
-  if (input.kind == pad::PadInput::Kind::key)
-    game_.rt.key_down(input.key, input.repeat);
-  else
-    game_.rt.focus_step(input.kind == pad::PadInput::Kind::focus_previous);
+  live_.pad_input(input);
   settle();
 }
 
-bool PageFrontEnd::focus_on_button() const {
-  const forms::Screen* s = game_.rt.on_view();
-  return s && s->focus();
-}
+bool PageFrontEnd::focus_on_button() const { return live_.focus_on_button(); }
 
 // The renderer's one pixel rule read backwards, as on the desktop.
 float PageFrontEnd::twips(int pixels) const { return render::to_twips(pixels, scale_); }
@@ -128,12 +127,8 @@ void PageFrontEnd::set_help_open(bool open) {
 void PageFrontEnd::update_suspension() {
   // As on the desktop: no lives lost unseen while the player is elsewhere.
   const bool suspend = away_ || help_open_;
-  if (suspend == clock_.paused()) return;
-  // The timers are kept on this clock, so they wait with it.
-  if (suspend)
-    clock_.pause();
-  else
-    clock_.resume();
+  if (suspend == live_.suspended()) return;
+  live_.set_suspended(suspend);
   settle();
 }
 
@@ -151,43 +146,31 @@ void PageFrontEnd::settle() {
 void PageFrontEnd::paint() {
   const forms::Screen* screen = game_.rt.on_view();
   if (!screen) return;
-  const bool suspended = clock_.paused();
+  const bool suspended = live_.suspended();
+  const uint64_t generation = game_.rt.generation();
   const render::Rect whole = render::client_rect(*screen, scale_);
-  bool all = suspended || shown_suspended_;  // dimmed, or no longer: every pixel goes again
-  if (screen != shown_) {
+  const bool new_screen = screen != shown_;
+  if (new_screen) {
     page_show_screen(std::string(screen->design().name), screen->design().caption, whole.width(),
                      whole.height());
     rgba_.assign(static_cast<size_t>(whole.width()) * whole.height() * 4, 0);
-    damage_.forget();
+    painter_.forget();
     shown_ = screen;
-    all = true;
-  } else if (painted_generation_ == game_.rt.generation() && suspended == shown_suspended_) {
+  } else if (!painter_.changed(generation, suspended)) {
     return;
   }
-  forms::Screen& s = *game_.rt.on_view();
-  const auto damaged = damage_.repaint(s, scale_, text_, frame_);
-  if (suspended) {
-    // Dimmed in place rather than in a copy, which would be a second frame's
-    // memory: the next paint then draws all of it again.
-    away::draw_suspend_mark(frame_, text_, scale_);
-    damage_.forget();
+  const auto shown = painter_.paint(*game_.rt.on_view(), scale_, generation, suspended, new_screen, text_);
+  const render::Frame& frame = painter_.frame();
+  for (const render::Rect& r : shown.whole ? std::vector<render::Rect>{whole} : shown.parts) {
+    to_rgba(frame, r, rgba_);
+    page_present(rgba_.data(), frame.width, frame.height, r.x0, r.y0, r.width(), r.height());
   }
-  for (const render::Rect& r : all ? std::vector<render::Rect>{whole} : damaged) {
-    to_rgba(frame_, r, rgba_);
-    page_present(rgba_.data(), frame_.width, frame_.height, r.x0, r.y0, r.width(), r.height());
-  }
-  shown_suspended_ = suspended;
-  painted_generation_ = game_.rt.generation();
 }
 
 void PageFrontEnd::schedule() {
   cancel_timeout();
-  if (clock_.paused()) return;
-  const auto due = game_.rt.next_due();
-  if (!due) return;
-  const uint64_t now = clock_.now_ms();
-  timeout_ = emscripten_set_timeout(&PageFrontEnd::on_timeout,
-                                    static_cast<double>(*due > now ? *due - now : 0), this);
+  if (const auto ms = live_.ms_to_next_due())
+    timeout_ = emscripten_set_timeout(&PageFrontEnd::on_timeout, static_cast<double>(*ms), this);
 }
 
 void PageFrontEnd::cancel_timeout() {
@@ -198,7 +181,7 @@ void PageFrontEnd::cancel_timeout() {
 void PageFrontEnd::on_timeout(void* self) {
   auto& fe = *static_cast<PageFrontEnd*>(self);
   fe.timeout_ = 0;
-  while (!fe.game_.rt.ended() && fe.game_.rt.fire_next_due()) {
+  while (fe.live_.fire_next_due()) {
   }
   fe.settle();
 }

@@ -5,22 +5,22 @@
 #pragma once
 
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/screens/game.h"
-#include "play/away/live_clock.h"
+#include "play/live_game.h"
 #include "play/pad/pad_rules.h"
-#include "render/damage.h"
-#include "render/frame.h"
+#include "play/screen_painter.h"
 #include "render/text.h"
 
 namespace web {
 
 class PageFrontEnd {
  public:
-  PageFrontEnd(Game& game, away::LiveClock& clock, render::TextRasterizer& text);
+  // The page records every game into `recording`, which must outlive it.
+  PageFrontEnd(play::LiveGame& live, render::TextRasterizer& text, std::ostringstream& recording);
   PageFrontEnd(const PageFrontEnd&) = delete;
   PageFrontEnd& operator=(const PageFrontEnd&) = delete;
 
@@ -37,6 +37,9 @@ class PageFrontEnd {
   // A recording replayed headless beside the game (see replay.h), for the
   // page's tests; the answer holds until the next call.
   const std::string& replay(std::string_view recording);
+  // The game recorded so far, closed as if it ended now: a whole recording
+  // that zappolo-sim --replay and zappolo --replay play back to here.
+  const std::string& recording();
 
   // --- Called by the page's input events (input.cpp) --------------------------
   // A key held down repeats: it never presses a button, as on the desktop.
@@ -71,9 +74,10 @@ class PageFrontEnd {
   static void on_timeout(void* self);
   float twips(int pixels) const;
 
+  play::LiveGame& live_;
   Game& game_;
-  away::LiveClock& clock_;
   render::TextRasterizer& text_;
+  std::ostringstream& recording_;
   int scale_ = 1;
   long timeout_ = 0;  // the browser's id of the pending timeout; 0 when none
   bool away_ = false;
@@ -81,10 +85,7 @@ class PageFrontEnd {
 
   // What the canvas shows, kept so that a step redraws only what changed.
   const forms::Screen* shown_ = nullptr;
-  uint64_t painted_generation_ = 0;
-  bool shown_suspended_ = false;
-  render::Frame frame_;
-  render::DamageTracker damage_;
+  play::ScreenPainter painter_;
   std::vector<uint8_t> rgba_;  // the frame as the canvas takes it
   std::string answer_;         // the last state() or replay(), until the next
 };

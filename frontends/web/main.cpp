@@ -4,20 +4,21 @@
 #include <emscripten.h>
 
 #include <random>
+#include <sstream>
 
 #include "frontends/web/front_end.h"
 #include "frontends/web/gamepad.h"
 #include "frontends/web/page_text.h"
-#include "play/away/live_clock.h"
+#include "play/live_game.h"
 
 namespace {
 
 // Everything the page's game is made of, kept together for its lifetime.
 struct PageGame {
-  away::LiveClock clock;
   std::unique_ptr<render::TextRasterizer> text = web::open_page_text();
-  Game game{clock, std::random_device{}()};
-  web::PageFrontEnd front_end{game, clock, *text};
+  play::LiveGame live{std::random_device{}()};
+  std::ostringstream recording;  // every game, for window.zappolo.recording()
+  web::PageFrontEnd front_end{live, *text, recording};
   web::PagePads pads{front_end};
 };
 
@@ -32,6 +33,7 @@ EMSCRIPTEN_KEEPALIVE const char* zp_state(web::PageFrontEnd* fe) { return fe->st
 EMSCRIPTEN_KEEPALIVE const char* zp_replay(web::PageFrontEnd* fe, const char* recording) {
   return fe->replay(recording).c_str();
 }
+EMSCRIPTEN_KEEPALIVE const char* zp_recording(web::PageFrontEnd* fe) { return fe->recording().c_str(); }
 EMSCRIPTEN_KEEPALIVE void zp_listen_pads(web::PagePads* pads, int on) { pads->listen(on != 0); }
 EMSCRIPTEN_KEEPALIVE int zp_focus_on_button(web::PageFrontEnd* fe) { return fe->focus_on_button() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE int zp_scale(web::PageFrontEnd* fe) { return fe->scale(); }

@@ -52,28 +52,37 @@ void Recorder::delivered() {
   const uint64_t steps = game_.rt.gated_ticks();
   const bool stepped = steps != steps_;
   steps_ = steps;
-  if (steps >= digested_steps_ + kDigestEverySteps) digest();
+  if (steps >= digested_steps_ + kDigestEverySteps) {
+    digested_steps_ = steps;
+    line(digest_line());
+    out_.flush();
+    digested_ = true;
+  }
   // A crash or a kill loses at most the step in hand; input is rare, so it
   // goes out at once too.
   if (stepped || event_.kind != Event::Kind::timer) out_.flush();
 }
 
-void Recorder::digest() {
-  digested_steps_ = game_.rt.gated_ticks();
-  line(write_digest({digested_steps_, digest_of(state::state_line(game_, std::nullopt))}));
-  out_.flush();
-  digested_ = true;
+std::string Recorder::digest_line() const {
+  return write_digest({game_.rt.gated_ticks(), digest_of(state::state_line(game_, std::nullopt))});
+}
+
+std::string Recorder::closing_lines() const {
+  std::string out;
+  if (!digested_) out += digest_line() + '\n';
+  const forms::Screen* screen = game_.rt.ended() ? nullptr : game_.rt.on_view();
+  out += write_end({.time = time(),
+                    .clock = clock_.timeGetTime(),
+                    .screen = screen ? std::string(screen->name()) : "-",
+                    .stage = game_.m.Stage,
+                    .score = game_.m.Score,
+                    .life = game_.m.Life}) +
+         '\n';
+  return out;
 }
 
 void Recorder::finish() {
-  if (!digested_) digest();
-  const forms::Screen* screen = game_.rt.ended() ? nullptr : game_.rt.on_view();
-  line(write_end({.time = time(),
-                  .clock = clock_.timeGetTime(),
-                  .screen = screen ? std::string(screen->name()) : "-",
-                  .stage = game_.m.Stage,
-                  .score = game_.m.Score,
-                  .life = game_.m.Life}));
+  out_ << closing_lines();
   out_.flush();
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,9 @@ class Recorder final : public forms::DeliveryObserver {
   // The closing lines: a last digest and the end line. Called once, when the
   // game has ended or the front end stops.
   void finish();
+  // The lines finish() would write now, with nothing written: what was
+  // written so far and these make a whole recording up to here.
+  std::string closing_lines() const;
   // False once a line could not be written.
   bool good() const { return out_.good(); }
 
@@ -60,7 +64,7 @@ class Recorder final : public forms::DeliveryObserver {
  private:
   uint64_t time() const { return clock_.now_ms() - origin_; }
   void line(const std::string& text);
-  void digest();
+  std::string digest_line() const;
 
   std::ostream& out_;
   const RecordingClock& clock_;

@@ -22,7 +22,8 @@
 // (with storage refused, the Pad button still works) and a click on ×
 // ends the game;
 // every recording in tests/recordings replayed in the page ends in the same
-// state as zappolo-sim --replay of the same file; where the browser can
+// state as zappolo-sim --replay of the same file; the page's own recording of
+// the game it played replays with the runner to the state the page is in; where the browser can
 // plug in a game pad (Firefox), a pad does nothing while pads are off, and
 // once they are on it moves the focus, presses buttons, walks the man and,
 // held, lunges again, until pads are turned off and on again; a file of the page that does not
@@ -264,6 +265,20 @@ try {
           inPage.report === run.stderr.trim(),
           `${name} replayed in the page ends as zappolo-sim --replay does (${inPage.status}, ${simStatus})`);
   }
+
+  // The page records the game it plays: what it hands out, taken at any
+  // moment, is a whole recording that the runner replays to the very state
+  // the page is in at that moment.
+  const taken = await page.evaluate(() => ({ text: window.zappolo.recording(), state: window.zappolo.state() }));
+  const recorded = path.join(os.tmpdir(), `zappolo-web-recorded-${process.pid}.rec`);
+  fs.writeFileSync(recorded, taken.text);
+  const replayed = spawnSync(sim, ["--replay", recorded], { encoding: "utf8" });
+  fs.unlinkSync(recorded);
+  check(/\n\d+ key Form2 39\b/.test(taken.text) && /\n\d+ click Form1 Command1\b/.test(taken.text),
+        "the page's recording holds the keys and the click it was given");
+  check(replayed.status === 0, `zappolo-sim --replay plays the page's recording with status 0 (${replayed.status}: ${replayed.stderr.trim()})`);
+  check(replayed.status === 0 && JSON.stringify(JSON.parse(replayed.stdout)) === JSON.stringify(taken.state),
+        `... to the state the page was in (${replayed.stdout.trim().slice(0, 120)})`);
 
   // Names: the tab says the game and the screen, the canvas is labelled,
   // every button of the page is named in words.

@@ -258,6 +258,8 @@
     midGame: () => !ended && Boolean(screen?.inPlay),
     state: () => JSON.parse(game.UTF8ToString(game._zp_state(frontEnd))),
     scale: () => game._zp_scale(frontEnd),
+    // The game recorded so far, as a whole recording (docs/recordings.md).
+    recording: () => game.UTF8ToString(game._zp_recording(frontEnd)),
     // A recording's text replayed headless in the module, beside the game.
     replay: (text) => {
       const bytes = new TextEncoder().encode(text);

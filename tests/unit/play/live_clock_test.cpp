@@ -4,24 +4,61 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
+namespace {
+
+// The machine's milliseconds, moved on by hand.
+class HandTime final : public away::TimeSource {
+ public:
+  explicit HandTime(uint64_t start) : now_(start) {}
+  uint64_t now_ms() const override { return now_; }
+  void pass(uint64_t ms) { now_ += ms; }
+
+ private:
+  uint64_t now_;
+};
 
 TEST(LiveClock, ATimeAwayLeavesNoGap) {
-  away::LiveClock clock;
-  const uint64_t before = clock.now_ms();
+  HandTime machine(1'000'000);
+  away::LiveClock clock(machine);
+  EXPECT_EQ(clock.now_ms(), 1'000'000u);
+  machine.pass(30);
   clock.pause();
-  const uint64_t stopped = clock.now_ms();
-  EXPECT_LE(stopped - before, 50u);
-  std::this_thread::sleep_for(std::chrono::milliseconds(120));
-  EXPECT_EQ(clock.now_ms(), stopped);
-  EXPECT_EQ(clock.timeGetTime(), static_cast<uint32_t>(stopped));
+  machine.pass(120);
+  EXPECT_EQ(clock.now_ms(), 1'000'030u);  // stands still while paused
+  EXPECT_TRUE(clock.paused());
   clock.pause();  // twice changes nothing
+  machine.pass(5);
   clock.resume();
-  // Far less than the 120 ms away has passed on the game's clock.
-  EXPECT_LT(clock.now_ms() - stopped, 60u);
   EXPECT_FALSE(clock.paused());
-  clock.resume();
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_GE(clock.now_ms() - stopped, 20u);  // and it runs again
+  EXPECT_EQ(clock.now_ms(), 1'000'030u);  // goes on from the reading it stopped at
+  machine.pass(20);
+  clock.resume();  // twice changes nothing
+  EXPECT_EQ(clock.now_ms(), 1'000'050u);
 }
+
+TEST(LiveClock, EveryTimeAwayAddsUp) {
+  HandTime machine(0);
+  away::LiveClock clock(machine);
+  for (int i = 0; i < 3; ++i) {
+    machine.pass(10);
+    clock.pause();
+    machine.pass(1000);
+    clock.resume();
+  }
+  EXPECT_EQ(clock.now_ms(), 30u);
+}
+
+TEST(LiveClock, TheFrameGateReadsTheLow32Bits) {
+  HandTime machine((uint64_t{1} << 32) + 7);  // about 49 days after the machine started
+  away::LiveClock clock(machine);
+  EXPECT_EQ(clock.timeGetTime(), 7u);
+  EXPECT_EQ(clock.reading_at(clock.now_ms() + 3), 10u);
+}
+
+TEST(LiveClock, TheSteadyClockRunsForward) {
+  away::LiveClock clock;
+  const uint64_t first = clock.now_ms();
+  EXPECT_GE(clock.now_ms(), first);
+}
+
+}  // namespace
