@@ -29,6 +29,8 @@ class GameRun {
   // at most once, before start().
   void record(std::ostream& out);
   bool recorded() const { return recorder_.has_value(); }
+  // False once a line of the recording could not be written.
+  bool recording_good() const { return !recorder_ || recorder_->good(); }
 
   // Program start: the title screen is shown (the recording's first event).
   void start();

@@ -25,12 +25,12 @@ constexpr uint64_t kNoticeMs = 10000;
 
 class Loop {
  public:
-  Loop(Game& game, render::TextRasterizer& text, away::LiveClock& clock, const LiveSetup& setup)
-      : rt_(game.rt),
-        clock_(clock),
+  Loop(play::LiveGame& live, render::TextRasterizer& text, const LiveSetup& setup)
+      : live_(live),
+        rt_(live.rt()),
         // The title screen's icon is the program's icon, on every window.
-        windows_(game.rt, setup.scale, setup.fullscreen, text, game.form4.design().icon),
-        help_(text, setup.scale, game.form4.design().icon),
+        windows_(live.rt(), setup.scale, setup.fullscreen, text, live.game().form4.design().icon),
+        help_(text, setup.scale, live.game().form4.design().icon),
         pads_(setup.key_repeat),
         held_(static_cast<uint64_t>(setup.key_repeat.delay_ms + 3 * setup.key_repeat.interval_ms)),
         settings_(setup.settings),
@@ -53,16 +53,16 @@ class Loop {
           sync();
         } while (!rt_.ended() && !quit_ && SDL_PollEvent(&e));
       }
-      if (const auto held = pads_.take_repeat(SDL_GetTicks64())) pad_input(*held);
+      if (const auto held = pads_.take_repeat(SDL_GetTicks64())) live_.pad_input(*held);
       look_at_windows();
-      while (!suspended_ && !rt_.ended() && rt_.fire_next_due()) sync();
+      while (live_.fire_next_due()) sync();
       look_at_recording();
       if (rt_.ended()) break;
       if (notice_until_ && SDL_GetTicks64() >= notice_until_) {
         notice_.clear();
         notice_until_ = 0;
       }
-      windows_.paint(suspended_, notice_);
+      windows_.paint(live_.suspended(), notice_);
       help_.paint();
       pads_.start();  // once the first frame is on the screen
     }
@@ -83,10 +83,7 @@ class Loop {
   bool wait(SDL_Event& e) {
     pads_.update();
     uint64_t ms = static_cast<uint64_t>(pads_.wait_limit_ms(SDL_GetTicks64()));
-    if (const auto due = rt_.next_due(); due && !suspended_) {
-      const uint64_t now = clock_.now_ms();
-      ms = std::min(ms, *due > now ? *due - now : 0);
-    }
+    if (const auto due = live_.ms_to_next_due()) ms = std::min(ms, *due);
     std::optional<uint64_t> change = suspension_.next_change();
     if (notice_until_) change = std::min(change.value_or(notice_until_), notice_until_);
     if (change) {
@@ -125,11 +122,7 @@ class Loop {
     const WindowsSeen seen{.focused = SDL_GetKeyboardFocus() != nullptr,
                            .minimised = windows_.minimised(),
                            .help_open = help_.is_open()};
-    suspended_ = suspension_.update(seen, settings_.suspend_when_away, SDL_GetTicks64());
-    if (suspended_)
-      clock_.pause();
-    else
-      clock_.resume();
+    live_.set_suspended(suspension_.update(seen, settings_.suspend_when_away, SDL_GetTicks64()));
   }
 
   void dispatch(const SDL_Event& e) {
@@ -144,8 +137,8 @@ class Loop {
       held_.released(e.key.keysym.scancode,
                      SDL_GetWindowFromID(e.key.windowID) != nullptr || !windows_.any_key_down());
     if (help_.handle(e)) return;
-    if (const auto input = pads_.handle(e, focus_on_button(), SDL_GetTicks64())) {
-      pad_input(*input);
+    if (const auto input = pads_.handle(e, live_.focus_on_button(), SDL_GetTicks64())) {
+      live_.pad_input(*input);
       return;
     }
     switch (e.type) {
@@ -169,25 +162,6 @@ class Loop {
         if (is_key_release(*e.syswm.msg)) held_.end_carries();
         return;
       default:
-        return;
-    }
-  }
-
-  // A pad moves the focus where a button holds it (title, story, result),
-  // and is a second keyboard elsewhere (the stage).
-  bool focus_on_button() const {
-    const forms::Screen* s = rt_.on_view();
-    return s && s->focus();
-  }
-
-  void pad_input(const PadInput& input) {
-    switch (input.kind) {
-      case PadInput::Kind::key:
-        rt_.key_down(input.key, input.repeat);
-        return;
-      case PadInput::Kind::focus_next:
-      case PadInput::Kind::focus_previous:
-        rt_.focus_step(input.kind == PadInput::Kind::focus_previous);
         return;
     }
   }
@@ -247,15 +221,14 @@ class Loop {
     if (asks_for_repaint(w)) win->needs_repaint = true;
   }
 
+  play::LiveGame& live_;
   forms::Runtime& rt_;
-  away::LiveClock& clock_;
   ScreenWindows windows_;
   HelpWindow help_;
   Pointer pointer_;
   Gamepads pads_;
   HeldKeys held_;
   Suspension suspension_;
-  bool suspended_ = false;
   Settings settings_;
   Settings saved_;  // as this game last read or saved them: a save changes only what differs
   std::string settings_path_;
@@ -267,8 +240,8 @@ class Loop {
 
 }  // namespace
 
-void run(Game& game, render::TextRasterizer& text, away::LiveClock& clock, const LiveSetup& setup) {
-  Loop(game, text, clock, setup).run();
+void run(play::LiveGame& live, render::TextRasterizer& text, const LiveSetup& setup) {
+  Loop(live, text, setup).run();
 }
 
 }  // namespace desktop

@@ -9,8 +9,7 @@
 
 #include "frontends/desktop/gamepad.h"
 #include "frontends/desktop/settings.h"
-#include "game/screens/game.h"
-#include "play/away/live_clock.h"
+#include "play/live_game.h"
 #include "render/text.h"
 
 namespace desktop {
@@ -32,7 +31,6 @@ struct LiveSetup {
 
 // Runs until the game ends (its own End, or the last screen's window closed)
 // or the desktop asks the program to quit.
-// `clock` is the one the game was built with.
-void run(Game& game, render::TextRasterizer& text, away::LiveClock& clock, const LiveSetup& setup);
+void run(play::LiveGame& live, render::TextRasterizer& text, const LiveSetup& setup);
 
 }  // namespace desktop

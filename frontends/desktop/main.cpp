@@ -19,13 +19,11 @@
 #include "frontends/desktop/scale.h"
 #include "frontends/desktop/screen_windows.h"
 #include "frontends/desktop/settings.h"
-#include "game/screens/game.h"
 #include "os/environment.h"
 #include "os/file_out.h"
 #include "os/memory.h"
 #include "os/window_manager.h"
-#include "play/away/live_clock.h"
-#include "play/record/recorder.h"
+#include "play/live_game.h"
 #include "play/record/recording_file.h"
 #include "text/ttf_text.h"
 
@@ -72,16 +70,12 @@ int play_game(const desktop::Options& options, Recording* recording, const std::
     return 1;
   }
   if (replay) return desktop::replay(*replay, *text, options.scale);
-  away::LiveClock clock;
-  // What the game reads: the live clock, noted for the recording if any.
-  record::RecordingClock game_clock(clock);
-  const uint32_t seed = std::random_device{}();
-  Game game(game_clock, seed);
+  play::LiveGame live(std::random_device{}());
   desktop::LiveSetup setup;
   setup.settings_path = desktop::settings_path();
   setup.settings = desktop::load_settings(setup.settings_path);
   const desktop::ScaleChoice scale =
-      desktop::choose_scale(desktop::largest_client(game.rt), options.scale, setup.settings.scale);
+      desktop::choose_scale(desktop::largest_client(live.rt()), options.scale, setup.settings.scale);
   if (!scale.error.empty()) {
     desktop::report_fatal(scale.error);
     return 1;
@@ -92,23 +86,18 @@ int play_game(const desktop::Options& options, Recording* recording, const std::
   setup.key_repeat = desktop::keyboard_repeat();
   std::optional<Recording> kept;
   if (!recording && setup.settings.record_games) recording = keep_this_game(kept, setup.notice);
-  std::optional<record::Recorder> recorder;
   bool trouble_said = false;
   if (recording) {
-    recorder.emplace(recording->out, game_clock, game, seed);
-    recorder->start();
+    live.run().record(recording->out);
     setup.recording_trouble = [&] {
-      if (trouble_said || recorder->good()) return std::string();
+      if (trouble_said || live.run().recording_good()) return std::string();
       trouble_said = true;
       return recording_failed(*recording);
     };
-  } else {
-    game.start();
   }
-  desktop::run(game, *text, clock, setup);
-  if (!recorder) return 0;
-  recorder->finish();
-  if (recorder->good()) return 0;
+  live.run().start();
+  desktop::run(live, *text, setup);
+  if (live.run().finish()) return 0;
   // Said once, when it happened, or now when it is the end line that failed;
   // never in a box, which would hold up a logout.
   if (!trouble_said) desktop::say(recording_failed(*recording));
