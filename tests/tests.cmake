@@ -23,6 +23,8 @@ foreach(dir IN LISTS ZAPPOLO_TEST_DIRS)
     # The controls table is checked against the documents in the source tree.
     target_link_libraries(test_${area} PRIVATE zappolo_help)
     target_compile_definitions(test_${area} PRIVATE ZAPPOLO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    # The play layer is tested through the front end a new one starts from.
+    target_sources(test_${area} PRIVATE ${CMAKE_SOURCE_DIR}/frontends/starter/starter_front_end.cpp)
   endif()
   if(area STREQUAL "web")
     # The page's key translation is plain C++: tested here, natively.
