@@ -23,7 +23,8 @@
 // ends the game;
 // every recording in tests/recordings replayed in the page ends in the same
 // state as zappolo-sim --replay of the same file; the page's own recording of
-// the game it played replays with the runner to the state the page is in; where the browser can
+// the game it played replays with the runner to the state the page is in,
+// and with the desktop game to its end; where the browser can
 // plug in a game pad (Firefox), a pad does nothing while pads are off, and
 // once they are on it moves the focus, presses buttons, walks the man and,
 // held, lunges again, until pads are turned off and on again; a file of the page that does not
@@ -37,7 +38,7 @@ import zlib from "node:zlib";
 import { browsers } from "./browsers.mjs";
 import { check, element, failed, kTwipsPerPixel, onPage, poll, serve, setHidden, sleep, started, waitState } from "./harness.mjs";
 
-const [browserName, pageDir, sim] = process.argv.slice(2);
+const [browserName, pageDir, sim, game] = process.argv.slice(2);
 const kBudgetBytes = 1.5 * 1024 * 1024;  // the whole page, compressed
 
 // --- The bundle ---------------------------------------------------------------
@@ -151,6 +152,8 @@ async function compareWithShot(commands, scale, reveal = false) {
   }, [png, textRects, reveal]);
 }
 
+// The game the page recorded, kept for the desktop's replay at the end.
+let pageRecording = null;
 try {
   await page.goto(url);
   // How soon is make bench-web's to measure: on a loaded machine the same
@@ -273,6 +276,7 @@ try {
   const recorded = path.join(os.tmpdir(), `zappolo-web-recorded-${process.pid}.rec`);
   fs.writeFileSync(recorded, taken.text);
   const replayed = spawnSync(sim, ["--replay", recorded], { encoding: "utf8" });
+  pageRecording = taken.text;
   fs.unlinkSync(recorded);
   check(/\n\d+ key Form2 39\b/.test(taken.text) && /\n\d+ click Form1 Command1\b/.test(taken.text),
         "the page's recording holds the keys and the click it was given");
@@ -495,5 +499,21 @@ try {
 } finally {
   await browser.close();
   server.stop();
+}
+
+// The desktop game plays the page's recording back too, on SDL's offscreen
+// driver (no display here), in real time to its end: after the browser is
+// gone, since the page's game would go on meanwhile.
+if (pageRecording !== null) {
+  const home = fs.mkdtempSync(path.join(os.tmpdir(), "zappolo-web-desktop-"));
+  const file = path.join(home, "page.rec");
+  fs.writeFileSync(file, pageRecording);
+  const { DISPLAY, WAYLAND_DISPLAY, ...env } = process.env;
+  const watched = spawnSync(game, ["--replay", file], {
+    encoding: "utf8", timeout: 120000,
+    env: { ...env, SDL_VIDEODRIVER: "offscreen", XDG_CONFIG_HOME: home, XDG_STATE_HOME: home },
+  });
+  fs.rmSync(home, { recursive: true, force: true });
+  check(watched.status === 0, `zappolo --replay plays the page's recording on the desktop with status 0 (${watched.status}: ${(watched.stderr ?? "").trim()})`);
 }
 process.exit(failed() ? 1 : 0);

@@ -10,7 +10,7 @@ if(ZAPPOLO_WEB_PAGE)
   set_tests_properties(web.words PROPERTIES LABELS web)
   foreach(browser chromium firefox)
     add_test(NAME web.page.${browser} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/page_test.mjs ${browser}
-                                              ${ZAPPOLO_WEB_PAGE} $<TARGET_FILE:zappolo-sim>)
+                                              ${ZAPPOLO_WEB_PAGE} $<TARGET_FILE:zappolo-sim> $<TARGET_FILE:zappolo>)
     # Alone, as the two that time the first frame: other browsers beside it
     # would be timed with it.
     set_tests_properties(web.page.${browser} PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 300 RUN_SERIAL ON)
