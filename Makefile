@@ -20,6 +20,8 @@ deps_serve = web
 deps_bench = game build test
 deps_bench-web = game build test web
 deps_package = game build package $(CROSS_ARCH)
+deps_windows = game windows
+deps_test-wine = game build test windows
 deps_format = test
 deps_format-check = test
 deps_test-fresh = fresh
@@ -34,7 +36,7 @@ run install uninstall: TESTS = OFF
 run install uninstall: BUILD_TARGETS = --target zappolo
 
 .PHONY: deps build asan run install uninstall package test test-arm64 test-fresh test-windows soak fuzz bench contact-sheet clean \
-  format format-check web serve bench-web
+  format format-check web serve bench-web windows test-wine
 
 deps:
 	@scripts/install-deps $(DEPS_GOALS)
@@ -88,6 +90,21 @@ PORT ?= 8000
 serve: web
 	@python3 -u frontends/web/serve.py $(WEB) $(PORT)
 
+# The Windows game, cross-built with mingw-w64 (its libraries from Debian's
+# source packages, once, into $(WINDOWS)/libs), zipped for players as
+# dist/zappolo-VERSION-windows-x64.zip.
+WINDOWS ?= build-windows
+VERSION := $(shell sed -n 's/^project.zappolo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+windows: deps
+	@scripts/windows $(WINDOWS) dist $(JOBS)
+
+# The Windows game's tests in wine (tests/windows), beside the Linux build
+# whose runner gives the bytes they must match; .ci/run runs them.
+test-wine: windows build
+	@cmake -S tests/windows -B $(WINDOWS)/tests -DZAPPOLO_WINDOWS_ZIP=$(abspath dist/zappolo-$(VERSION)-windows-x64.zip) \
+	  -DZAPPOLO_LINUX_BUILD=$(abspath $(BUILD)) >/dev/null
+	cd $(WINDOWS)/tests && ctest --output-on-failure -j$(JOBS)
+
 # Every test in the normal build (the page's too) but the cross-built ones,
 # then all but the real-window, package and page ones again under
 # AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -140,7 +157,7 @@ contact-sheet: build
 	./$(BUILD)/zappolo-contact-sheet docs/art/contact-sheet.png
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(WEB) dist build-fuzz
+	rm -rf $(BUILD) $(ASAN) $(WEB) $(WINDOWS) dist build-fuzz
 
 # Formatting: Debian 12's own clang-format, called by its versioned name,
 # since other versions lay out requires clauses differently.

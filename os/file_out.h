@@ -29,6 +29,12 @@ class FileOut final : public std::streambuf {
   bool write_out(const char* data, size_t size);
   bool drain();
 
+  // The system's own calls, one file per system (posix/, windows/); the
+  // buffering above them is file_out.cpp's. Each failure sets errno.
+  static int open_file(const std::string& path);                  // created or emptied; -1 on failure
+  static long write_file(int fd, const char* data, size_t size);  // bytes written, or -1
+  static int close_file(int fd);
+
   int fd_ = -1;
   std::string failure_;
   char buffer_[8192];

@@ -15,4 +15,9 @@ namespace os {
 // set, when the service could not be asked at all.
 std::vector<std::string> find_font_files(std::span<const std::string_view> families, std::string& error);
 
+// What the player can do about a family find_font_files did not find, which
+// `package` ships on Debian: install it, or, where the game carries its
+// fonts, unpack them again.
+std::string missing_font_remedy(std::string_view package);
+
 }  // namespace os

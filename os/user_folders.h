@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace os {
 
@@ -19,5 +20,9 @@ std::string user_folder(UserFolder kind);
 // Why user_folder(kind) is empty, in the words of the settings that would
 // say where ("neither XDG_CONFIG_HOME nor HOME is set").
 std::string user_folder_unset(UserFolder kind);
+
+// `name` inside `folder`, joined by the system's own separator ("/", or "\"
+// on Windows); an empty name gives the folder with a trailing separator.
+std::string in_folder(const std::string& folder, std::string_view name);
 
 }  // namespace os

@@ -12,8 +12,8 @@ std::vector<std::string> find_face_files(std::span<const Face> faces, std::strin
   if (files.empty() && !faces.empty()) return {};
   for (size_t i = 0; i < faces.size(); ++i)
     if (files[i].empty()) {
-      error = "font " + std::string(faces[i].family) + " not found: install the Debian package " +
-              std::string(faces[i].package);
+      error =
+          "font " + std::string(faces[i].family) + " not found: " + os::missing_font_remedy(faces[i].package);
       return {};
     }
   return files;

@@ -12,7 +12,7 @@
 namespace desktop {
 
 namespace {
-bool set(const char* name) {
+[[maybe_unused]] bool set(const char* name) {
   const char* v = std::getenv(name);
   return v && *v;
 }
@@ -31,6 +31,7 @@ bool draws_nowhere(const char* driver) {
 std::string open_display() {
   std::string tried;  // what the player's environment points at
   std::string note;   // said once the display is open
+#if !defined(_WIN32)  // Windows has one display system, always there
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   const bool wayland_asked = asked && std::strstr(asked, "wayland") != nullptr;
   if (!asked || !*asked || wayland_asked) {
@@ -54,6 +55,7 @@ std::string open_display() {
     // The player's own setting gives way only to this.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
   }
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (tried.empty()) return std::string("no display: ") + SDL_GetError();
     return "no display: cannot open " + tried + " (" + SDL_GetError() + ")";

@@ -74,7 +74,7 @@ void keep_newest(const fs::path& dir, const std::string& made) {
 
 std::string kept_recordings_dir() {
   const std::string folder = os::user_folder(os::UserFolder::state);
-  return folder.empty() ? folder : folder + "/recordings";
+  return folder.empty() ? folder : os::in_folder(folder, "recordings");
 }
 
 std::string new_kept_recording(const std::string& dir, std::time_t when, std::string& error) {
@@ -92,7 +92,7 @@ std::string new_kept_recording(const std::string& dir, std::time_t when, std::st
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "game-%Y%m%d-%H%M%S", &local);
   for (int n = 1; n < 100; ++n) {
-    const std::string path = dir + "/" + stamp + (n == 1 ? "" : "-" + std::to_string(n)) + ".rec";
+    const std::string path = os::in_folder(dir, stamp + (n == 1 ? "" : "-" + std::to_string(n)) + ".rec");
     // A new file only: a game started in the same second never writes over
     // another's.
     std::string why;

@@ -118,6 +118,9 @@ std::string usage() { return desktop::usage(desktop::settings_path(), desktop::k
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Main is our own (SDL_MAIN_HANDLED): on Windows too, argv is what the
+  // system hands over.
+  SDL_SetMainReady();
   // Frames and window-sized text each get pages of their own, handed back
   // when freed, so a closed window's frame does not stay resident.
   os::give_big_blocks_own_pages(128 * 1024);

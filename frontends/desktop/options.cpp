@@ -126,8 +126,8 @@ std::string usage(const std::string& settings_path, const std::string& recording
                     "      the settings: scale, fullscreen, suspend_when_away, record_games\n";
   text += recordings_dir.empty()
               ? "  Games are not kept: " + os::user_folder_unset(os::UserFolder::state) + ".\n"
-              : "  " + recordings_dir +
-                    "/\n      with record_games = true, every game as a recording (the newest " +
+              : "  " + os::in_folder(recordings_dir, "") +
+                    "\n      with record_games = true, every game as a recording (the newest " +
                     std::to_string(kKeptRecordings) + " kept)\n";
   text +=
       "\n"

@@ -97,7 +97,7 @@ std::string apply_line(std::string_view name, std::string_view value, Settings& 
 
 std::string settings_path() {
   const std::string folder = os::user_folder(os::UserFolder::config);
-  return folder.empty() ? folder : folder + "/settings.ini";
+  return folder.empty() ? folder : os::in_folder(folder, "settings.ini");
 }
 
 Settings parse_settings(std::string_view text, std::vector<std::string>& problems) {

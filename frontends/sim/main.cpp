@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
   // A closed standard output would be handed to the next file opened (the
   // script, a shot) and the dumps would land in it.
   if (const int err = os::standard_output_error()) return output_failed(err);
+  os::binary_output_streams();
   uint32_t clock = 0, seed = 0;
   bool every_firing = false;  // deliver the timer firings the frame gate turns away too
   const char* script = nullptr;

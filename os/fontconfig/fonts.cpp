@@ -57,4 +57,8 @@ std::vector<std::string> find_font_files(std::span<const std::string_view> famil
   return files;
 }
 
+std::string missing_font_remedy(std::string_view package) {
+  return "install the Debian package " + std::string(package);
+}
+
 }  // namespace os

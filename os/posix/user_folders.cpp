@@ -33,4 +33,8 @@ std::string user_folder_unset(UserFolder kind) {
   return std::string("neither ") + place_of(kind).variable + " nor HOME is set";
 }
 
+std::string in_folder(const std::string& folder, std::string_view name) {
+  return folder + "/" + std::string(name);
+}
+
 }  // namespace os

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The Windows game keeps its settings where Windows keeps a user's roaming
+# program data: --help names %APPDATA%\zappolo\settings.ini, and F11 (full
+# screen, which the settings remember) writes that very file, whole.
+#
+# Usage: settings.sh DIR   (DIR as wine_prefix.sh made it)
+set -u
+dir=${1:?usage: settings.sh DIR}
+here=$(dirname "$0")
+source "$here/../e2e/lib/x_session.sh"
+source "$here/../e2e/lib/game.sh"
+source "$here/wine_session.sh"
+
+wine_session_start "$dir" || fail "no X session"
+user=$(id -un)
+file=$dir/prefix/drive_c/users/$user/AppData/Roaming/zappolo/settings.ini
+rm -f "$file"
+help=$("$dir/zappolo" --help | tr -d '\r')
+grep -qxF "  C:\\users\\$user\\AppData\\Roaming\\zappolo\\settings.ini" <<<"$help" ||
+  fail "--help does not name the roaming settings file: $help"
+game_start "$dir/zappolo" --scale 2
+title=$(game_title) || exit 1
+timeout 5 xdotool key F11
+wait_until 10 grep -qs '^fullscreen = true$' "$file" || fail "F11 did not write fullscreen = true to $file"
+leftovers=$(find "$(dirname "$file")" -mindepth 1 ! -name settings.ini)
+[ -z "$leftovers" ] || fail "the safe save left files behind: $leftovers"
+echo "PASS: --help names %APPDATA%\\zappolo\\settings.ini and F11 wrote it: $(tr '\n' ' ' <"$file")"
