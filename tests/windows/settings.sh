@@ -3,9 +3,10 @@
 # program data: --help names %APPDATA%\zappolo\settings.ini, and F11 (full
 # screen, which the settings remember) writes that very file, whole.
 #
-# Usage: settings.sh DIR   (DIR as wine_prefix.sh made it)
+# Usage: settings.sh DIR LINUX_SIM   (DIR as wine_prefix.sh made it)
 set -u
-dir=${1:?usage: settings.sh DIR}
+dir=${1:?usage: settings.sh DIR LINUX_SIM}
+sim=${2:?usage: settings.sh DIR LINUX_SIM}
 here=$(dirname "$0")
 source "$here/../e2e/lib/x_session.sh"
 source "$here/../e2e/lib/game.sh"
@@ -18,6 +19,7 @@ rm -f "$file"
 help=$("$dir/zappolo" --help | tr -d '\r')
 grep -qxF "  C:\\users\\$user\\AppData\\Roaming\\zappolo\\settings.ini" <<<"$help" ||
   fail "--help does not name the roaming settings file: $help"
+game_screens "$sim"
 game_start "$dir/zappolo" --scale 2
 title=$(game_title) || exit 1
 timeout 5 xdotool key F11
