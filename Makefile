@@ -25,7 +25,7 @@ deps_test-wine = game build test windows
 deps_format = test
 deps_format-check = test
 deps_test-fresh = fresh
-deps_test-windows = game build test load
+deps_test-e2e-load = game build test load
 DEPS_GOALS = $(sort $(foreach t,$(or $(MAKECMDGOALS),build),$(or $(deps_$(t)),game build)))
 
 # What a target builds; prerequisites inherit their target's values, so
@@ -35,7 +35,7 @@ BUILD_TARGETS =
 run install uninstall: TESTS = OFF
 run install uninstall: BUILD_TARGETS = --target zappolo
 
-.PHONY: deps build asan run install uninstall package test test-arm64 test-fresh test-windows soak fuzz bench contact-sheet clean \
+.PHONY: deps build asan run install uninstall package test test-arm64 test-fresh test-e2e-load soak fuzz bench contact-sheet clean \
   format format-check web serve bench-web windows test-wine
 
 deps:
@@ -94,7 +94,7 @@ serve: web
 # source packages, once, into $(WINDOWS)/libs), zipped for players as
 # dist/zappolo-VERSION-windows-x64.zip.
 WINDOWS ?= build-windows
-VERSION := $(shell sed -n 's/^project.zappolo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+VERSION := $(shell sed -n '1s/^zappolo (\([0-9.]*\)).*/\1/p' debian/changelog)
 windows: deps
 	@scripts/windows $(WINDOWS) dist $(JOBS)
 
@@ -127,8 +127,8 @@ test-fresh: deps
 # The real-window tests WINDOW_RUNS times in a row while stress-ng keeps every
 # core busy: a wait that is a guess instead of an event fails here.
 WINDOW_RUNS ?= 20
-test-windows: build
-	@scripts/test-windows $(BUILD) $(WINDOW_RUNS)
+test-e2e-load: build
+	@scripts/test-e2e-load $(BUILD) $(WINDOW_RUNS)
 
 # The whole-game soak again, under the sanitizers, for SOAK_TICKS gated ticks
 # (make test plays 1,000,000).

@@ -7,6 +7,9 @@
 
 namespace os {
 
+// Windows sends no message to a closed window on the game's behalf.
+void ignore_messages_to_closed_windows() {}
+
 void mark_as_dialog(NativeWindow) {}
 
 std::optional<bool> wm_fullscreen(NativeWindow) { return std::nullopt; }
