@@ -14,6 +14,7 @@ deps_install = game
 deps_uninstall = game
 deps_test = game build test package web fuzz
 deps_test-arm64 = game build test package arm64
+deps_test-web = game build test web
 deps_fuzz = game build fuzz
 deps_web = web
 deps_serve = web
@@ -35,7 +36,7 @@ BUILD_TARGETS =
 run install uninstall: TESTS = OFF
 run install uninstall: BUILD_TARGETS = --target zappolo
 
-.PHONY: deps build asan run install uninstall package test test-arm64 test-fresh test-e2e-load soak fuzz bench contact-sheet clean \
+.PHONY: deps build asan run install uninstall package test test-arm64 test-web test-fresh test-e2e-load soak fuzz bench contact-sheet clean \
   format format-check web serve bench-web windows test-wine
 
 deps:
@@ -76,7 +77,7 @@ package: deps
 # CMake tree, and zipped for a game site as dist/zappolo-web.zip (with the
 # compressed twins, *.gz and *.br, for a host that sends them as they are).
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
-PAGE_FILES = index.html page.js page.css touch.js offline.js sw.js manifest.webmanifest icons zappolo.js zappolo.wasm fonts
+PAGE_FILES = index.html words.js language.js page.js page.css touch.js offline.js sw.js manifest.webmanifest icons zappolo.js zappolo.wasm fonts
 web: deps
 	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB)/cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DZAPPOLO_PAGE_DIR=$(abspath $(WEB)) >/dev/null
@@ -117,6 +118,11 @@ test: format-check build asan web
 # (tests/cross): about two minutes on two cores, so CI runs it beside make test.
 test-arm64: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) -L cross
+
+# The page's tests alone, on this machine's own Node.js: CI runs them beside
+# the clean Debian 12 root's make test, whose Node.js is Debian's.
+test-web: build web
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) -L web
 
 # The README's set-up on a clean Debian 12 root made with debootstrap, with
 # only its first line done: `make FRESH_GOAL` there as root (scripts/test-fresh).

@@ -17,7 +17,8 @@ inline constexpr int digit_0 = 48, numpad_0 = 96;
 // Letters run in order from A to Z, each its capital's number.
 inline constexpr int a = 65, x = 88, z = 90;
 // F1 to F12 run in order from F1.
-inline constexpr int f1 = 112, f11 = 122;
+inline constexpr int f1 = 112, f2 = 113, f4 = 115, f5 = 116, f11 = 122, f12 = 123;
+inline constexpr int meta_left = 91, meta_right = 92;
 }  // namespace key
 
 // Mouse buttons as events carry them: one bit each, so a move can carry

@@ -74,6 +74,12 @@ bool contains(const C& c, float x, float y) {
 
 }  // namespace
 
+const lang::Words& Screen::words() const { return rt_.words(); }
+
+std::string_view Screen::caption() const {
+  return design().caption ? words()(*design().caption).view() : std::string_view();
+}
+
 void Runtime::add(Screen& screen, std::initializer_list<std::string_view> gated) {
   screens_.push_back(&screen);
   for (std::string_view name : gated) gated_.push_back(GatedTimer{&screen, name});

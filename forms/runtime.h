@@ -19,12 +19,15 @@
 #include "forms/random.h"
 #include "forms/screen.h"
 #include "forms/timer_gate.h"
+#include "lang/texts.h"
 
 namespace forms {
 
 class Runtime {
  public:
-  Runtime(Clock& clock, uint32_t seed_mix) : clock_(clock), seed_mix_(seed_mix) {}
+  // `words` is the language every screen shows for the whole run.
+  Runtime(Clock& clock, uint32_t seed_mix, const lang::Words& words = lang::kJapaneseWords)
+      : clock_(clock), seed_mix_(seed_mix), words_(words) {}
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
@@ -51,6 +54,8 @@ class Runtime {
   void Randomize() { rnd_.Randomize(clock_.timeGetTime(), seed_mix_); }
   float Rnd() { return rnd_.Rnd(); }
   uint32_t timeGetTime() const { return clock_.timeGetTime(); }
+  // The texts of the run's language: the captions, the game's words.
+  const lang::Words& words() const { return words_; }
 
   // --- What front ends use -------------------------------------------------
   bool ended() const { return ended_; }
@@ -142,6 +147,7 @@ class Runtime {
 
   Clock& clock_;
   uint32_t seed_mix_;
+  const lang::Words& words_;
   Random rnd_;
   std::vector<Screen*> screens_;
   std::vector<Screen*> shown_;  // visible screens in the order they were shown

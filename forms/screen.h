@@ -15,16 +15,17 @@
 
 #include "forms/controls.h"
 #include "forms/surface.h"
+#include "lang/texts.h"
 
 namespace forms {
 
 class Runtime;
 
 struct ScreenDesign {
-  std::string_view name;    // design name, e.g. "Form2"
-  std::string caption;      // window caption, UTF-8
-  float client_width = 0;   // twips
-  float client_height = 0;  // twips
+  std::string_view name;             // design name, e.g. "Form2"
+  std::optional<lang::Key> caption;  // window caption; none: an empty one
+  float client_width = 0;            // twips
+  float client_height = 0;           // twips
   int32_t BackColor = 0x8000000C;
   const forms::Picture* picture = nullptr;  // background at natural size, cropped
   const forms::Picture* icon = nullptr;     // window icon; nullptr: none
@@ -51,6 +52,9 @@ class Screen {
 
   virtual const ScreenDesign& design() const = 0;
   std::string_view name() const { return design().name; }
+  // The run's language, and the window's caption in it.
+  const lang::Words& words() const;
+  std::string_view caption() const;
   // Width and Height read the outer size.
   float Width() const { return design().client_width + kFrameWidth; }
   float Height() const { return design().client_height + kFrameHeight; }
@@ -112,7 +116,13 @@ class ScreenWithControls : public Screen {
   const Controls& c() const { return *controls_; }
 
  protected:
-  void create_controls() override { controls_.emplace(); }
+  // Controls whose first member is the run's language get it.
+  void create_controls() override {
+    if constexpr (requires(const lang::Words& w) { Controls{w}; })
+      controls_.emplace(Controls{words()});
+    else
+      controls_.emplace();
+  }
   void drop_controls() override { controls_.reset(); }
 
  private:
@@ -122,7 +132,9 @@ class ScreenWithControls : public Screen {
 // A screen made from one design file (game/screens/*/form*_design.h), which holds
 //   Design::window()   the window's settings (ScreenDesign),
 //   Design::stacking   the windowless controls, front to back,
-//   Design::Controls   the controls with their settings, and their visit(),
+//   Design::Controls   the controls with their settings, and their visit();
+//                      its first member, `words`, is the run's language,
+//                      which the captions' initialisers read,
 //   Design::Vars       the screen's variables, and the visit() the dump walks.
 // The variables are members of the screen object, so they outlive an unload.
 template <typename Design>

@@ -33,6 +33,11 @@ enum class NewFile { made, taken, failed };
 // system's reason) otherwise.
 NewFile make_new_file(const std::string& path, std::string& why);
 
+// Renames the file at `from` to `to` when no file is called `to`, never
+// replacing one: taken when that name is in use, failed with `why` (the
+// system's reason) otherwise. Used to set a damaged file aside.
+NewFile rename_to_new(const std::string& from, const std::string& to, std::string& why);
+
 // Writes `bytes` to `path` only when it is a regular file or a new one:
 // never through a symbolic link, never blocking on a FIFO, and a file's old
 // contents go only once it is known to be a regular one. False with `why`:

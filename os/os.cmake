@@ -26,8 +26,12 @@ if(WIN32)
   list(APPEND os_sources ${windows_sources})
 endif()
 # Reading a font file's own names needs no system: built everywhere, tested
-# on Linux, used where no font service matches families (Windows).
-list(APPEND os_sources ${CMAKE_CURRENT_LIST_DIR}/font_names.cpp ${CMAKE_CURRENT_LIST_DIR}/file_out.cpp)
+# on Linux, used where no font service matches families (Windows); so does
+# reading the desktop's user-dirs.dirs (its text, read by posix/). The file
+# calls and the file stream are written once, over each system's few calls
+# (file_handle.h, file_out.h).
+list(APPEND os_sources ${CMAKE_CURRENT_LIST_DIR}/font_names.cpp ${CMAKE_CURRENT_LIST_DIR}/file_out.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/files.cpp ${CMAKE_CURRENT_LIST_DIR}/xdg_user_dirs.cpp)
 add_library(zappolo_os STATIC ${os_sources})
 target_include_directories(zappolo_os PUBLIC ${CMAKE_SOURCE_DIR})
 if(WIN32)

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string_view>
 
 namespace os {
 
@@ -16,5 +17,10 @@ namespace os {
 // stays pending on the writing thread. Called once, before anything starts
 // a thread.
 void wait_for_quit_signals(std::function<void()> asked, std::chrono::milliseconds grace);
+
+// Those signals as the help names them ("SIGTERM, SIGINT, SIGHUP or
+// SIGPIPE"); empty where the game, a program without a console of its own,
+// gets none (Windows: closing its windows is the way to ask).
+std::string_view quit_signals_named();
 
 }  // namespace os

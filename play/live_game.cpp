@@ -2,7 +2,8 @@
 
 namespace play {
 
-LiveGame::LiveGame(uint32_t seed, const away::TimeSource& machine) : clock_(machine), run_(clock_, seed) {}
+LiveGame::LiveGame(uint32_t seed, const away::TimeSource& machine, const lang::Words& words, int speed)
+    : slowed_(machine, speed), clock_(slowed_), run_(clock_, seed, words, speed) {}
 
 void LiveGame::set_suspended(bool suspended) {
   if (suspended)
@@ -15,7 +16,7 @@ std::optional<uint64_t> LiveGame::ms_to_next_due() const {
   const auto due = rt().next_due();
   if (!due || suspended()) return std::nullopt;
   const uint64_t now = clock_.now_ms();
-  return *due > now ? *due - now : 0;
+  return *due > now ? slowed_.machine_ms_for(*due - now) : 0;
 }
 
 bool LiveGame::fire_next_due() { return !suspended() && !rt().ended() && rt().fire_next_due(); }
@@ -35,6 +36,11 @@ void LiveGame::pad_input(const pad::PadInput& input) {
       rt().focus_step(input.kind == pad::PadInput::Kind::focus_previous);
       return;
   }
+}
+
+void LiveGame::key_down(int code, bool repeat) {
+  const bool stage = rt().on_view() == &game().form2;
+  rt().key_down(stage ? keys_.on_stage(code) : code, repeat);
 }
 
 }  // namespace play

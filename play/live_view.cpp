@@ -1,16 +1,14 @@
 #include "play/live_view.h"
 
-#include <vector>
-
 #include "render/renderer.h"
 
 namespace play {
 
 LiveView::LiveView(LiveGame& live, Port& port, render::TextRasterizer& text)
-    : live_(live), port_(port), text_(text) {}
+    : live_(live), port_(port), views_(live.rt(), port, text) {}
 
 void LiveView::start(int scale, bool away) {
-  scale_ = scale;
+  views_.set_scale(scale);
   away_ = away;
   if (away_) live_.set_suspended(true);
   live_.run().start();
@@ -18,19 +16,18 @@ void LiveView::start(int scale, bool away) {
 }
 
 void LiveView::set_scale(int scale) {
-  if (scale < 1 || scale == scale_) return;
-  scale_ = scale;
-  shown_ = nullptr;  // framed again at the new size
+  if (scale < 1 || scale == views_.scale()) return;
+  views_.set_scale(scale);
   settle();
 }
 
 void LiveView::key(int code, bool repeat) {
-  live_.rt().key_down(code, repeat);
+  live_.key_down(code, repeat);
   settle();
 }
 
-// The renderer's one pixel rule read backwards, as on the desktop.
-float LiveView::twips(int pixels) const { return render::to_twips(pixels, scale_); }
+// The renderer's one pixel rule read backwards, as the views are drawn.
+float LiveView::twips(int pixels) const { return render::to_twips(pixels, views_.scale()); }
 
 void LiveView::pointer_down(int x, int y, int button) {
   if (forms::Screen* s = live_.rt().on_view()) live_.rt().pointer_down(*s, twips(x), twips(y), button);
@@ -47,6 +44,21 @@ void LiveView::pointer_move(int x, int y, int buttons) {
   settle();
 }
 
+void LiveView::pointer_down(forms::Screen& screen, float x, float y, int button) {
+  live_.rt().pointer_down(screen, x, y, button);
+  settle();
+}
+
+void LiveView::pointer_up(forms::Screen& screen, float x, float y, int button) {
+  live_.rt().pointer_up(screen, x, y, button);
+  settle();
+}
+
+void LiveView::pointer_move(forms::Screen& screen, float x, float y, int buttons) {
+  live_.rt().pointer_move(screen, x, y, buttons);
+  settle();
+}
+
 void LiveView::pad_input(const pad::PadInput& input) {
   if (live_.suspended()) return;
   live_.pad_input(input);
@@ -55,6 +67,11 @@ void LiveView::pad_input(const pad::PadInput& input) {
 
 void LiveView::close() {
   if (forms::Screen* s = live_.rt().on_view()) live_.rt().close(*s);
+  settle();
+}
+
+void LiveView::close(forms::Screen& screen) {
+  live_.rt().close(screen);
   settle();
 }
 
@@ -69,7 +86,7 @@ void LiveView::set_help_open(bool open) {
 }
 
 void LiveView::update_suspension() {
-  // As on the desktop: no lives lost unseen while the player is elsewhere.
+  // No lives lost unseen while the player is elsewhere.
   const bool suspend = away_ || help_open_;
   if (suspend == live_.suspended()) return;
   live_.set_suspended(suspend);
@@ -77,40 +94,21 @@ void LiveView::update_suspension() {
 }
 
 void LiveView::wake() {
-  while (live_.fire_next_due()) {
-  }
+  // The views follow every screen a timer shows, however briefly.
+  while (live_.fire_next_due()) views_.sync();
   settle();
 }
 
 void LiveView::settle() {
+  views_.sync();
+  if (const std::string news = live_.run().recording_news(); !news.empty()) port_.show_message(news);
   if (live_.rt().ended()) {
     port_.wake_in(std::nullopt);
     port_.ended();
     return;
   }
-  paint();
+  if (!paints_held_) views_.paint(live_.suspended());
   port_.wake_in(live_.ms_to_next_due());
-}
-
-void LiveView::paint() {
-  forms::Screen* screen = live_.rt().on_view();
-  if (!screen) return;
-  const bool suspended = live_.suspended();
-  const uint64_t generation = live_.rt().generation();
-  const render::Rect whole = render::client_rect(*screen, scale_);
-  const bool new_screen = screen != shown_;
-  if (new_screen) {
-    port_.show_screen(screen->design().name, screen->design().caption, whole.width(), whole.height());
-    painter_.forget();
-    shown_ = screen;
-  } else if (!painter_.changed(generation, suspended)) {
-    return;
-  }
-  const auto shown = painter_.paint(*screen, scale_, generation, suspended, new_screen, text_);
-  if (shown.whole)
-    port_.present(painter_.frame(), std::span(&whole, 1));
-  else
-    port_.present(painter_.frame(), shown.parts);
 }
 
 }  // namespace play

@@ -11,7 +11,7 @@ ScreenPainter::Shown ScreenPainter::paint(forms::Screen& screen, int scale, uint
   shown.parts = damage_.repaint(screen, scale, text, frame_);
   // Dimmed or written over in place rather than in a copy, which would be a
   // second frame's memory: the next paint then draws all of it again.
-  if (suspended) away::draw_suspend_mark(frame_, text, scale);
+  if (suspended) away::draw_suspend_mark(frame_, text, scale, screen.words());
   const bool written_over = draw_over && !over.empty();
   if (written_over) draw_over(frame_, text, scale, over);
   if (suspended || written_over) damage_.forget();

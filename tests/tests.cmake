@@ -16,6 +16,9 @@ foreach(dir IN LISTS ZAPPOLO_TEST_DIRS)
   if(area STREQUAL "desktop")
     target_link_libraries(test_${area} PRIVATE zappolo_live)
   endif()
+  if(area STREQUAL "scores")
+    target_link_libraries(test_${area} PRIVATE zappolo_scores)
+  endif()
   if(area STREQUAL "record")
     target_link_libraries(test_${area} PRIVATE zappolo_record)
   endif()
@@ -119,6 +122,12 @@ set_tests_properties(sim.bad_environment PROPERTIES LABELS sim TIMEOUT 300)
 # The layers hold: what each folder includes, and no system header outside os/.
 add_test(NAME layers COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/layers/check.py ${CMAKE_SOURCE_DIR})
 set_tests_properties(layers PROPERTIES LABELS unit)
+# The languages' tables hold the same keys: a table that does not stops the
+# build, naming the key.
+add_test(NAME lang.parity_stops_the_build
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/lang/parity_build.py ${CMAKE_CXX_COMPILER}
+                 ${CMAKE_SOURCE_DIR})
+set_tests_properties(lang.parity_stops_the_build PROPERTIES LABELS unit TIMEOUT 120)
 # How the live game ends: asked by signals, with a recording it cannot keep.
 add_test(NAME sim.quitting
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/quitting.py $<TARGET_FILE:zappolo>
@@ -131,6 +140,11 @@ set_tests_properties(sim.assets_listing PROPERTIES LABELS sim)
 add_test(NAME sim.screens_listing
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/check_screens.py $<TARGET_FILE:zappolo-sim>)
 set_tests_properties(sim.screens_listing PROPERTIES LABELS sim)
+# The game in English is the same game: the golden traces but for the words.
+add_test(NAME sim.lang_same_game
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/lang_same_game.py $<TARGET_FILE:zappolo-sim>
+                 ${CMAKE_SOURCE_DIR}/tests/scripts)
+set_tests_properties(sim.lang_same_game PROPERTIES LABELS sim TIMEOUT 300)
 
 # The play-through bot: plays from the title until stage 2 begins and prints
 # how far it got; fails unless it cleared stage 1.

@@ -11,7 +11,9 @@ enum class FrontKey {
   fullscreen,  // F11 or Alt+Enter: full screen on or off
   bigger,      // Ctrl+Plus: the window scale one up
   smaller,     // Ctrl+Minus: one down
-  swallowed,   // a held F11 or Alt+Enter repeating: nobody's
+  scores,      // F2: the best-scores window
+  screenshot,  // F12: the screen on view as a picture (screenshot.h)
+  swallowed,   // a held F11, Alt+Enter or F12 repeating: nobody's
 };
 
 FrontKey front_key(const SDL_KeyboardEvent& key);

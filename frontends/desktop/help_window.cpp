@@ -44,9 +44,9 @@ struct Extent {
   int height = 0;
 };
 
-Extent measure(render::TextRasterizer& text, int px) {
+Extent measure(render::TextRasterizer& text, const std::vector<HelpLine>& document, int px) {
   Extent e;
-  for (const HelpLine& line : help_document()) {
+  for (const HelpLine& line : document) {
     if (line.style == HelpStyle::gap) {
       e.height += px / 2;
       continue;
@@ -60,43 +60,38 @@ Extent measure(render::TextRasterizer& text, int px) {
 
 }  // namespace
 
-HelpWindow::HelpWindow(render::TextRasterizer& text, int scale, const forms::Picture* icon)
-    : text_(text), scale_(scale), icon_(icon) {}
+HelpWindow::HelpWindow(render::TextRasterizer& text, int scale, const forms::Picture* icon,
+                       const lang::Words& words, const play::KeyBindings& keys)
+    : text_(text), scale_(scale), icon_(icon), words_(words), keys_(keys) {}
 
-void HelpWindow::open_or_raise(const Window* owner) {
-  if (window_) {
-    window_->raise();
-    return;
-  }
-  compose();
-  window_ = std::make_unique<Window>(std::string(lang::text("help.Caption")), page_.width, page_.height,
-                                     icon_, false, owner);
-  owner_id_ = owner ? owner->id() : 0;
+void HelpWindow::open_or_raise(const Window* owner, bool beside) {
+  if (window_.raise()) return;
+  compose(beside && owner ? owner->room_beside() : 0);
+  window_.open(std::string(words_("help.Caption")), page_, icon_, owner);
+  if (beside && owner) window_.window()->place_beside(*owner);
 }
 
-void HelpWindow::follow_owner(const Window* owner) {
-  if (!window_ || !owner || owner->id() == owner_id_) return;
-  window_->set_owner(*owner);
-  owner_id_ = owner->id();
-}
+void HelpWindow::follow_owner(const Window* owner) { window_.follow_owner(owner); }
 
-void HelpWindow::compose() {
+void HelpWindow::compose(int max_width) {
   SDL_Rect usable{0, 0, 1024, 768};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+  const int widest = max_width > 0 ? std::min(usable.w * 9 / 10, max_width) : usable.w * 9 / 10;
   // Nine points at the game's scale, smaller if the page would not fit.
   const auto pad_for = [](int px) { return std::max(8, px); };
+  const std::vector<HelpLine> document = help_document(words_, keys_);
   int px = 12 * scale_;
-  Extent e = measure(text_, px);
-  while (px > 10 && (e.width + 2 * pad_for(px) > usable.w * 9 / 10 ||
-                     e.height + 2 * pad_for(px) > usable.h * 85 / 100)) {
+  Extent e = measure(text_, document, px);
+  while (px > 10 &&
+         (e.width + 2 * pad_for(px) > widest || e.height + 2 * pad_for(px) > usable.h * 85 / 100)) {
     --px;
-    e = measure(text_, px);
+    e = measure(text_, document, px);
   }
   const int pad = pad_for(px);
   page_.resize(e.width + 2 * pad, e.height + 2 * pad);
   std::fill(page_.pixels.begin(), page_.pixels.end(), kPaper);
   int top = pad;
-  for (const HelpLine& line : help_document()) {
+  for (const HelpLine& line : document) {
     if (line.style == HelpStyle::gap) {
       top += px / 2;
       continue;
@@ -108,39 +103,8 @@ void HelpWindow::compose() {
   }
 }
 
-bool HelpWindow::handle(const SDL_Event& e) {
-  if (!window_) return false;
-  switch (e.type) {
-    case SDL_KEYDOWN:
-      if (!owns(e.key.windowID)) return false;
-      if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) window_.reset();
-      return true;
-    case SDL_KEYUP:
-    case SDL_TEXTINPUT:
-      return owns(e.key.windowID);
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      return owns(e.button.windowID);
-    case SDL_MOUSEMOTION:
-      return owns(e.motion.windowID);
-    case SDL_MOUSEWHEEL:
-      return owns(e.wheel.windowID);
-    case SDL_WINDOWEVENT:
-      if (!owns(e.window.windowID)) return false;
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-        window_.reset();
-        return true;
-      }
-      if (changes_size(e.window)) window_->hold_size();
-      if (asks_for_repaint(e.window)) window_->needs_repaint = true;
-      return true;
-    default:
-      return false;
-  }
-}
+bool HelpWindow::handle(const SDL_Event& e) { return window_.handle(e) != SideWindow::Seen::not_mine; }
 
-void HelpWindow::paint() {
-  if (window_ && window_->needs_repaint) window_->present(page_);
-}
+void HelpWindow::paint() { window_.paint(page_); }
 
 }  // namespace desktop

@@ -9,9 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "frontends/desktop/user_files.h"
+#include "lang/marks.h"
 #include "os/files.h"
 #include "os/local_time.h"
 #include "os/user_folders.h"
+#include "play/message/file_trouble.h"
 
 namespace desktop {
 
@@ -73,19 +76,20 @@ void keep_newest(const fs::path& dir, const std::string& made) {
 }  // namespace
 
 std::string kept_recordings_dir() {
-  const std::string folder = os::user_folder(os::UserFolder::state);
-  return folder.empty() ? folder : os::in_folder(folder, "recordings");
+  std::string unset;
+  return where_file_goes(play::FileKind::recordings, "recordings", unset);
 }
 
-std::string new_kept_recording(const std::string& dir, std::time_t when, std::string& error) {
+std::string new_kept_recording(const std::string& dir, std::time_t when, const lang::Words& words,
+                               std::string& error) {
   if (dir.empty()) {
-    error = "no place for recordings: " + os::user_folder_unset(os::UserFolder::state);
+    error = std::string(words("record.no-place")) + ": " + os::user_folder_unset(os::UserFolder::state);
     return {};
   }
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) {
-    error = "cannot make " + dir + ": " + ec.message();
+    error = message::cannot_make(dir, ec.message(), words);
     return {};
   }
   const std::tm local = os::local_time(when);
@@ -103,11 +107,11 @@ std::string new_kept_recording(const std::string& dir, std::time_t when, std::st
       case os::NewFile::taken:
         continue;
       case os::NewFile::failed:
-        error = "cannot write " + path + ": " + why;
+        error = message::cannot_write(path, why, words);
         return {};
     }
   }
-  error = "cannot find a free name for a recording in " + dir;
+  error = lang::fill(words("record.no-free-name").view(), {{"folder", dir}});
   return {};
 }
 

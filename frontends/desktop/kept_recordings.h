@@ -7,6 +7,8 @@
 #include <ctime>
 #include <string>
 
+#include "lang/texts.h"
+
 namespace desktop {
 
 inline constexpr size_t kKeptRecordings = 20;
@@ -22,7 +24,9 @@ std::string kept_recordings_dir();
 // until kKeptRecordings stay, the new one always among them; those dated
 // later than `when` go first, so games played since are kept too. Other
 // files are never touched.
-// Returns the new file's path, or empty with `error` set.
-std::string new_kept_recording(const std::string& dir, std::time_t when, std::string& error);
+// Returns the new file's path, or empty with `error` set in `words`, the
+// run's language.
+std::string new_kept_recording(const std::string& dir, std::time_t when, const lang::Words& words,
+                               std::string& error);
 
 }  // namespace desktop

@@ -4,9 +4,9 @@
 // player is away. Called once by main.
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "frontends/desktop/best_scores_file.h"
 #include "frontends/desktop/gamepad.h"
 #include "frontends/desktop/settings.h"
 #include "play/live_game.h"
@@ -21,12 +21,11 @@ struct LiveSetup {
   Settings settings;          // as saved: changes are written over them
   std::string settings_path;  // empty: keep changes for this run only
   KeyRepeat key_repeat;       // the keyboard's, which a held pad button follows too
+  ScoresFile scores_file{"", "this game keeps no best scores"};
+  bool first_start = false;  // no settings yet: the help opens beside the title
   // Shown at the top of the windows for a while from the start, once said
   // on standard error (notice.h); empty: nothing to say.
   std::string notice;
-  // Asked after every event: what went wrong with the recording, the first
-  // time it did (then said on standard error and shown), else empty.
-  std::function<std::string()> recording_trouble;
 };
 
 // Runs until the game ends (its own End, or the last screen's window closed)

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <random>
 
+#include "frontends/desktop/best_scores_file.h"
 #include "frontends/desktop/display.h"
 #include "frontends/desktop/kept_recordings.h"
 #include "frontends/desktop/live_loop.h"
@@ -19,15 +20,23 @@
 #include "frontends/desktop/scale.h"
 #include "frontends/desktop/screen_windows.h"
 #include "frontends/desktop/settings.h"
+#include "lang/marks.h"
 #include "os/environment.h"
 #include "os/file_out.h"
 #include "os/memory.h"
 #include "os/window_manager.h"
 #include "play/live_game.h"
+#include "play/message/file_trouble.h"
 #include "play/record/recording_file.h"
+#include "play/scores/table_text.h"
 #include "text/ttf_text.h"
 
 namespace {
+
+// The language of the game's texts: --lang, else the settings' own.
+const lang::Words& language_of(const desktop::Options& options, const desktop::Settings& settings) {
+  return options.language ? *options.language : *settings.language;
+}
 
 // Where the game is recorded: the file --record names, opened before
 // anything starts so that a game that could not be kept stops there with one
@@ -40,24 +49,26 @@ struct Recording {
 };
 
 // A new kept recording for this game; nullptr, with the reason said on
-// standard error and kept in `notice` for the window, when there can be
-// none (the game is then played unrecorded).
-Recording* keep_this_game(std::optional<Recording>& made, std::string& notice) {
+// standard error and kept in `notice` for the window, in `words`, when there
+// can be none (the game is then played unrecorded).
+Recording* keep_this_game(std::optional<Recording>& made, const lang::Words& words, std::string& notice) {
   std::string error;
   Recording& kept = made.emplace();
-  kept.path = desktop::new_kept_recording(desktop::kept_recordings_dir(), std::time(nullptr), error);
+  kept.path = desktop::new_kept_recording(desktop::kept_recordings_dir(), std::time(nullptr), words, error);
   if (!kept.path.empty() && kept.file.open(kept.path, error)) return &kept;
-  if (!kept.path.empty()) error = "cannot write " + kept.path + ": " + error;
-  notice = "this game is not recorded: " + error;
+  if (!kept.path.empty()) error = message::cannot_write(kept.path, error, words);
+  notice = std::string(words("record.not-kept")) + ": " + error;
   desktop::say(notice);
   return nullptr;
 }
 
-// What to say once a recording has failed: the file, and why the write did.
-std::string recording_failed(const Recording& recording) {
+// What to say once a recording has failed, in `words`: the file, and why
+// the write did.
+std::string recording_failed(const Recording& recording, const lang::Words& words) {
   const std::string why = recording.file.failure();
-  return "the recording " + recording.path +
-         " stops here: " + (why.empty() ? "it could not be written" : why) + " (the game goes on unrecorded)";
+  return lang::fill(
+      words("record.stopped").view(),
+      {{"file", recording.path}, {"why", why.empty() ? words("record.unwritable").view() : why}});
 }
 
 // A game, or with `replay` that recording played back; with `recording` the
@@ -70,10 +81,16 @@ int play_game(const desktop::Options& options, Recording* recording, const std::
     return 1;
   }
   if (replay) return desktop::replay(*replay, *text, options.scale);
-  play::LiveGame live(std::random_device{}());
   desktop::LiveSetup setup;
   setup.settings_path = desktop::settings_path();
+  setup.first_start = desktop::no_settings_yet(setup.settings_path);
   setup.settings = desktop::load_settings(setup.settings_path);
+  play::LiveGame live(std::random_device{}(), away::steady_time(), language_of(options, setup.settings),
+                      options.speed.value_or(setup.settings.speed));
+  live.set_keys(setup.settings.keys);
+  if (std::string why;
+      setup.first_start && !desktop::save_settings(setup.settings_path, setup.settings, setup.settings, why))
+    desktop::say(why);
   const desktop::ScaleChoice scale =
       desktop::choose_scale(desktop::largest_client(live.rt()), options.scale, setup.settings.scale);
   if (!scale.error.empty()) {
@@ -84,23 +101,17 @@ int play_game(const desktop::Options& options, Recording* recording, const std::
   setup.scale = scale.scale;
   setup.fullscreen = options.fullscreen.value_or(setup.settings.fullscreen);
   setup.key_repeat = desktop::keyboard_repeat();
+  setup.scores_file = desktop::best_scores_file();
+  const lang::Words& words = live.rt().words();
   std::optional<Recording> kept;
-  if (!recording && setup.settings.record_games) recording = keep_this_game(kept, setup.notice);
-  bool trouble_said = false;
-  if (recording) {
-    live.run().record(recording->out);
-    setup.recording_trouble = [&] {
-      if (trouble_said || live.run().recording_good()) return std::string();
-      trouble_said = true;
-      return recording_failed(*recording);
-    };
-  }
-  live.run().start();
+  if (!recording && setup.settings.record_games) recording = keep_this_game(kept, words, setup.notice);
+  if (recording)
+    live.run().record(recording->out, [recording, &words] { return recording_failed(*recording, words); });
   desktop::run(live, *text, setup);
   if (live.run().finish()) return 0;
   // Said once, when it happened, or now when it is the end line that failed;
   // never in a box, which would hold up a logout.
-  if (!trouble_said) desktop::say(recording_failed(*recording));
+  if (!live.run().recording_news_told()) desktop::say(recording_failed(*recording, words));
   return 1;
 }
 
@@ -113,7 +124,22 @@ bool read_recording(const std::string& path, std::string& text) {
 }
 
 // The --help text, with this user's own settings file and recordings folder.
-std::string usage() { return desktop::usage(desktop::settings_path(), desktop::kept_recordings_dir()); }
+std::string usage() {
+  return desktop::usage(desktop::settings_path(), desktop::kept_recordings_dir(),
+                        desktop::best_scores_path());
+}
+
+// --scores: the table on standard output, read only (a damaged file is
+// said about and left where it is, for the game to set aside), in the
+// language --lang or the settings ask for.
+int print_scores(const desktop::Options& options) {
+  const lang::Words& words = language_of(options, desktop::load_settings(desktop::settings_path()));
+  desktop::ScoresFile file = desktop::best_scores_file();
+  const scores::Kept kept = scores::read_kept(file, scores::Damaged::said, words);
+  if (!kept.trouble.empty()) desktop::say(kept.trouble);
+  std::fputs(scores::listing(kept.table, words).c_str(), stdout);
+  return 0;
+}
 
 }  // namespace
 
@@ -127,12 +153,16 @@ int main(int argc, char** argv) {
   // Before SDL or anything else starts a thread, which would otherwise take
   // these signals with the default action: ended, the recording cut short.
   const desktop::QuitSignals quit_signals;
+  // What is wrong with the command line (an option, a --record file
+  // refused, a --replay file unreadable) is said before any game or language
+  // is chosen, in English on standard error, as every command-line tool does.
   const desktop::CommandLine line = desktop::parse_command_line(argc, argv);
   if (!line.error.empty()) {
     desktop::say(line.error);
     std::fprintf(stderr, "\n%s", usage().c_str());
     return 2;
   }
+  if (line.request == desktop::Request::scores) return print_scores(line.options);
   if (line.request != desktop::Request::play) {
     const std::string text = line.request == desktop::Request::help ? usage() : desktop::version();
     std::fputs(text.c_str(), stdout);

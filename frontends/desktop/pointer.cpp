@@ -23,7 +23,7 @@ int design_buttons(uint32_t sdl_state) {
          ((sdl_state & SDL_BUTTON_MMASK) ? forms::mouse::middle : 0);
 }
 
-bool Pointer::handle(const SDL_Event& e, forms::Runtime& rt, forms::Screen* screen, const Placement& at) {
+bool Pointer::handle(const SDL_Event& e, play::LiveView& view, forms::Screen* screen, const Placement& at) {
   const auto tx = [&](int x) { return render::to_twips(x - at.x, at.scale); };
   const auto ty = [&](int y) { return render::to_twips(y - at.y, at.scale); };
   switch (e.type) {
@@ -32,7 +32,7 @@ bool Pointer::handle(const SDL_Event& e, forms::Runtime& rt, forms::Screen* scre
         if (!screen) return true;
         if (held_ == 0) SDL_CaptureMouse(SDL_TRUE);
         held_ |= b;
-        rt.pointer_down(*screen, tx(e.button.x), ty(e.button.y), b);
+        view.pointer_down(*screen, tx(e.button.x), ty(e.button.y), b);
       }
       return true;
     case SDL_MOUSEBUTTONUP:
@@ -42,11 +42,11 @@ bool Pointer::handle(const SDL_Event& e, forms::Runtime& rt, forms::Screen* scre
         // would keep every other program and the window manager from it.
         held_ &= ~b;
         if (held_ == 0) SDL_CaptureMouse(SDL_FALSE);
-        if (screen) rt.pointer_up(*screen, tx(e.button.x), ty(e.button.y), b);
+        if (screen) view.pointer_up(*screen, tx(e.button.x), ty(e.button.y), b);
       }
       return true;
     case SDL_MOUSEMOTION:
-      if (screen) rt.pointer_move(*screen, tx(e.motion.x), ty(e.motion.y), design_buttons(e.motion.state));
+      if (screen) view.pointer_move(*screen, tx(e.motion.x), ty(e.motion.y), design_buttons(e.motion.state));
       return true;
     default:
       return false;

@@ -7,18 +7,19 @@
 
 #include <SDL.h>
 
-#include "forms/runtime.h"
+#include "forms/screen.h"
 #include "frontends/desktop/scale.h"
+#include "play/live_view.h"
 #include "render/canvas.h"
 
 namespace desktop {
 
 class Pointer {
  public:
-  // Delivers a mouse event aimed at `screen`'s window, whose frame is drawn
-  // `at` there (`screen` is nullptr for a window that has gone); false for
-  // other events.
-  bool handle(const SDL_Event& e, forms::Runtime& rt, forms::Screen* screen, const Placement& at);
+  // Hands `view` a mouse event aimed at `screen`'s window, whose frame is
+  // drawn `at` there (`screen` is nullptr for a window that has gone); false
+  // for other events.
+  bool handle(const SDL_Event& e, play::LiveView& view, forms::Screen* screen, const Placement& at);
 
  private:
   int held_ = 0;  // design button bits pressed in a screen's window

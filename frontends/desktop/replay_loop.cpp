@@ -12,6 +12,7 @@
 #include "frontends/desktop/settings.h"
 #include "play/message/printable.h"
 #include "play/record/replayer.h"
+#include "play/screen_views.h"
 
 namespace desktop {
 
@@ -24,10 +25,15 @@ constexpr double kFastForward = 4;
 class ReplayLoop {
  public:
   ReplayLoop(record::Replayer& replayer, Game& game, render::TextRasterizer& text, int scale)
-      : replayer_(replayer), game_(game), windows_(game.rt, scale, false, text, game.form4.design().icon) {}
+      : replayer_(replayer),
+        game_(game),
+        windows_(false, game.form4.design().icon),
+        views_(game.rt, windows_, text) {
+    views_.set_scale(scale);
+  }
 
   Progress run() {
-    windows_.sync();
+    views_.sync();
     last_ticks_ = SDL_GetTicks64();
     while (!quit_) {
       advance();
@@ -36,17 +42,20 @@ class ReplayLoop {
         const auto t = replayer_.next_time();
         if (t && static_cast<double>(*t) > at_ms_) break;
         replayer_.step();
-        windows_.sync();
+        views_.sync();
       }
       if (game_.rt.ended() && replayer_.status() != Progress::running) break;
       if (stopped() && said_.empty()) {
         // Said at once, and at the top of the window too: a replay started
         // from a file manager has no terminal. The picture where it stopped
-        // stays until the viewer leaves.
+        // stays until the viewer leaves. Standard error has the report as
+        // the runner gives it; the window puts it after the table's words,
+        // in the recorded game's language, that of everything it shows.
         said_ = message::printable(replayer_.report());
         std::fprintf(stderr, "%s\n", said_.c_str());
+        windows_.set_notice(std::string(game_.rt.words()("record.replay-stopped")) + ": " + said_);
       }
-      windows_.paint(false, said_);
+      views_.paint(false);
       SDL_Event e;
       if (SDL_WaitEventTimeout(&e, wait_ms()) == 1) do
           handle(e);
@@ -63,11 +72,15 @@ class ReplayLoop {
     return replayer_.status() == Progress::diverged || replayer_.status() == Progress::malformed;
   }
 
+  // The recorded milliseconds a real one plays: a slowed game's clock ran
+  // slower than the player's, and its replay keeps the pace it was played at.
+  double rate() const { return speed_ * replayer_.speed() / play::kDesignSpeed; }
+
   // Moves the recorded time on by the real time passed, at the chosen speed,
   // unless paused.
   void advance() {
     const uint64_t now = SDL_GetTicks64();
-    if (!paused_) at_ms_ += static_cast<double>(now - last_ticks_) * speed_;
+    if (!paused_) at_ms_ += static_cast<double>(now - last_ticks_) * rate();
     last_ticks_ = now;
   }
 
@@ -76,7 +89,7 @@ class ReplayLoop {
   int wait_ms() const {
     const auto t = replayer_.next_time();
     if (paused_ || replayer_.status() != Progress::running || !t) return 250;
-    const double real = (static_cast<double>(*t) - at_ms_) / speed_;
+    const double real = (static_cast<double>(*t) - at_ms_) / rate();
     return static_cast<int>(std::clamp(std::ceil(real), 0.0, 250.0));
   }
 
@@ -106,9 +119,10 @@ class ReplayLoop {
   record::Replayer& replayer_;
   Game& game_;
   ScreenWindows windows_;
+  play::ScreenViews views_;
   double at_ms_ = 0;  // the recorded time reached
   uint64_t last_ticks_ = 0;
-  double speed_ = 1;
+  double speed_ = 1;  // 1, or kFastForward
   bool paused_ = false;
   bool quit_ = false;
   std::string said_;  // why the replay stopped, once said

@@ -1,77 +1,117 @@
 #include "frontends/desktop/screen_windows.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
+#include "frontends/desktop/display.h"
 #include "frontends/desktop/notice.h"
+#include "frontends/desktop/user_files.h"
 #include "os/memory.h"
+#include "play/message/printable.h"
 #include "render/renderer.h"
 
 namespace desktop {
 
 namespace {
+// Long enough to read a line or two of it.
+constexpr uint64_t kNoticeMs = 10000;
+
 Size client_size(const forms::Screen& s, int scale) {
   const render::Rect r = render::client_rect(s, scale);
   return {r.width(), r.height()};
 }
 }  // namespace
 
-ScreenWindows::ScreenWindows(forms::Runtime& rt, int scale, bool fullscreen, render::TextRasterizer& text,
-                             const forms::Picture* program_icon)
-    : rt_(rt), scale_(scale), fullscreen_(fullscreen), text_(text), program_icon_(program_icon) {}
+ScreenWindows::ScreenWindows(bool fullscreen, const forms::Picture* program_icon)
+    : fullscreen_(fullscreen), program_icon_(program_icon) {}
 
-void ScreenWindows::sync() {
-  // Open the new windows before closing the old ones, so the desktop never
-  // sees the program without a window in a hand-over.
-  std::vector<Window*> opened;
-  for (forms::Screen* s : rt_.screens()) {
-    const bool has_window =
-        std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.screen == s; });
-    if (!s->visible() || has_window) continue;
-    const auto& d = s->design();
-    const Size client = client_size(*s, scale_);
-    auto w =
-        std::make_unique<Window>(d.caption, client.w, client.h, d.icon ? d.icon : program_icon_, fullscreen_);
-    opened.push_back(w.get());
-    entries_.push_back(Entry{s, std::move(w), {}, {}});
-    entries_.back().placement = place(entries_.back());
-  }
-  // What a closed screen showed is not drawn again soon: its text goes, and
-  // the heap hands the pages it freed back before the new screen is drawn.
-  if (std::erase_if(entries_, [](const Entry& e) { return !e.screen->visible(); }) > 0) {
-    text_.forget_all();
-    os::hand_back_free_pages();
-  }
-  for (Window* w : opened) w->raise();
+void ScreenWindows::show_screen(forms::Screen& screen, int width, int height) {
+  const auto& d = screen.design();
+  auto w = std::make_unique<Window>(std::string(screen.caption()), width, height,
+                                    d.icon ? d.icon : program_icon_, fullscreen_);
+  to_raise_.push_back(w.get());
+  entries_.push_back(Entry{&screen, std::move(w), {}});
+  entries_.back().placement = place(entries_.back());
+}
+
+void ScreenWindows::hide_screen(const forms::Screen& screen) {
+  std::erase_if(entries_, [&](const Entry& e) { return e.screen == &screen; });
+}
+
+void ScreenWindows::resize_screen(const forms::Screen& screen, int width, int height) {
+  if (Entry* e = entry_of(screen)) e->window->resize(width, height);
+}
+
+void ScreenWindows::screens_changed(bool hidden) {
+  // The heap hands the pages a closed screen freed back before the new
+  // screen is drawn.
+  if (hidden) os::hand_back_free_pages();
+  for (Window* w : to_raise_) w->raise();
+  to_raise_.clear();
 }
 
 Placement ScreenWindows::place(const Entry& e) const {
   return place_frame(client_size(*e.screen, 1), {e.window->shown_width(), e.window->shown_height()});
 }
 
-void ScreenWindows::paint(bool suspended, std::string_view notice) {
-  const uint64_t generation = rt_.generation();
-  for (Entry& e : entries_) {
-    if (!e.painter.changed(generation, suspended, notice) && !e.window->needs_repaint) continue;
-    const Placement at = place(e);
-    // The frame moved in the window: all of it goes again.
-    if (at.scale != e.placement.scale || at.x != e.placement.x || at.y != e.placement.y)
-      e.window->needs_repaint = true;
-    e.placement = at;
-    // Straight into the window's surface where it can be. A surface the
-    // window system lost or made anew (sized) no longer holds the frame.
-    const Size client = client_size(*e.screen, at.scale);
-    if (e.window->lend_surface(e.painter.frame(), client.w, client.h, at.x, at.y) ||
-        (e.window->needs_repaint && e.painter.frame().borrowed()))
-      e.painter.forget();
-    // The window system lost the window's pixels, or the frame moved: all of
-    // them go again.
-    const auto shown = e.painter.paint(*e.screen, at.scale, generation, suspended, e.window->needs_repaint,
-                                       text_, notice, notice.empty() ? nullptr : &draw_notice);
-    if (shown.whole)
-      e.window->present(e.painter.frame(), at.x, at.y);
-    else
-      e.window->present(e.painter.frame(), shown.parts, at.x, at.y);
-  }
+bool ScreenWindows::needs_paint(const forms::Screen& screen) const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const Entry& e) { return e.screen == &screen && e.window->needs_repaint; });
+}
+
+play::Canvas ScreenWindows::canvas_for(const forms::Screen& screen, render::Frame& frame, int) {
+  Entry& e = *entry_of(screen);
+  const Placement at = place(e);
+  // The frame moved in the window: all of it goes again.
+  if (at.scale != e.placement.scale || at.x != e.placement.x || at.y != e.placement.y)
+    e.window->needs_repaint = true;
+  e.placement = at;
+  // Straight into the window's surface where it can be. A surface the
+  // window system lost or made anew (sized) no longer holds the frame.
+  const Size client = client_size(screen, at.scale);
+  const bool redraw = e.window->lend_surface(frame, client.w, client.h, at.x, at.y) ||
+                      (e.window->needs_repaint && frame.borrowed());
+  // The window system lost the window's pixels, or the frame moved: all of
+  // them go again.
+  return {.scale = at.scale, .lost = e.window->needs_repaint, .redraw = redraw};
+}
+
+void ScreenWindows::present(const forms::Screen& screen, const render::Frame& frame,
+                            std::span<const render::Rect> parts, bool whole) {
+  const Entry& e = *entry_of(screen);
+  if (whole)
+    e.window->present(frame, e.placement.x, e.placement.y);
+  else
+    e.window->present(frame, parts, e.placement.x, e.placement.y);
+}
+
+play::Over ScreenWindows::over() const { return {.words = notice_, .draw = &draw_notice}; }
+
+void ScreenWindows::set_notice(std::string_view message, std::optional<uint64_t> until) {
+  notice_ = message;
+  notice_until_ = message.empty() ? std::nullopt : until;
+}
+
+void ScreenWindows::expire_notice(uint64_t now) {
+  if (notice_until_ && now >= *notice_until_) set_notice({});
+}
+
+void ScreenWindows::show_notice(std::string_view message) {
+  set_notice(message::printable(message), SDL_GetTicks64() + kNoticeMs);
+}
+
+void ScreenWindows::show_message(std::string_view message) {
+  say(message);
+  show_notice(message);
+}
+
+void ScreenWindows::wake_in(std::optional<uint64_t> ms) {
+  wake_at_ = ms ? std::optional(SDL_GetTicks64() + *ms) : std::nullopt;
+}
+
+std::string ScreenWindows::where_file_goes(play::FileKind kind, std::string_view name, std::string& why) {
+  return desktop::where_file_goes(kind, name, why);
 }
 
 void ScreenWindows::set_fullscreen(bool on) {
@@ -96,17 +136,15 @@ bool ScreenWindows::any_key_down() const {
   return !entries_.empty() && entries_.back().window->any_key_down();
 }
 
-void ScreenWindows::set_scale(int scale) {
-  scale_ = scale;
-  for (Entry& e : entries_) {
-    const Size client = client_size(*e.screen, scale_);
-    e.window->resize(client.w, client.h);
-  }
-}
-
 Size largest_client(const forms::Runtime& rt) {
   const render::Rect r = render::largest_client_rect(rt.screens(), 1);
   return {r.width(), r.height()};
+}
+
+ScreenWindows::Entry* ScreenWindows::entry_of(const forms::Screen& screen) {
+  for (Entry& e : entries_)
+    if (e.screen == &screen) return &e;
+  return nullptr;
 }
 
 forms::Screen* ScreenWindows::screen_of(uint32_t window_id) const {
@@ -125,10 +163,16 @@ const Window* ScreenWindows::window_on_view() const {
   return entries_.empty() ? nullptr : entries_.back().window.get();
 }
 
+void ScreenWindows::set_caption_on_view(const std::string& caption) {
+  if (entries_.empty()) return;
+  const Entry& e = entries_.back();
+  e.window->set_caption(caption.empty() ? std::string(e.screen->caption()) : caption);
+}
+
 Placement ScreenWindows::placement_of(uint32_t window_id) const {
   for (const Entry& e : entries_)
     if (e.window->id() == window_id) return e.placement;
-  return {scale_, 0, 0};
+  return {};
 }
 
 }  // namespace desktop

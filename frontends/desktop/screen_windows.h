@@ -1,12 +1,15 @@
-// The windows of the screens on view: one per visible screen, opened and
-// closed as the game shows and unloads screens, in a window at scale S or
-// full screen (the frame then at the largest integer scale that fits,
-// centred on black). The live loop calls sync() after every event it
-// delivers and paint() once the queue is drained.
+// The desktop's port: a window of its own for every visible screen, opened
+// and closed as the game shows and unloads screens, at scale S or full
+// screen (the frame then at the largest integer scale that fits, centred on
+// black); its messages across the windows' top (notice.h) and on standard
+// error; the player's files in the per-user folders (user_files.h). The
+// live loop plays through a play::LiveView over it; the replay viewer shows
+// its game through a play::ScreenViews over it.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +17,7 @@
 #include "forms/runtime.h"
 #include "frontends/desktop/scale.h"
 #include "frontends/desktop/window.h"
-#include "play/screen_painter.h"
-#include "render/text.h"
+#include "play/port.h"
 
 namespace desktop {
 
@@ -23,21 +25,10 @@ namespace desktop {
 // must fit at the chosen scale.
 Size largest_client(const forms::Runtime& rt);
 
-class ScreenWindows {
+class ScreenWindows final : public play::Port {
  public:
   // `program_icon` goes on every window whose screen has no icon of its own.
-  ScreenWindows(forms::Runtime& rt, int scale, bool fullscreen, render::TextRasterizer& text,
-                const forms::Picture* program_icon);
-
-  // Opens a window for each screen that came on view and closes those of
-  // screens that left it; a newly opened window takes the keyboard focus and
-  // opens in the mode the last one was in.
-  void sync();
-  // Draws the windows whose screen may have changed since they were last
-  // drawn, or that the window system asked to have drawn again; while
-  // `suspended`, dimmed under the paused mark; with a `notice`, that
-  // message across their top (notice.h).
-  void paint(bool suspended, std::string_view notice = {});
+  ScreenWindows(bool fullscreen, const forms::Picture* program_icon);
 
   // Full screen on or off for every window, and for those still to come.
   void set_fullscreen(bool on);
@@ -50,9 +41,6 @@ class ScreenWindows {
   bool minimised() const;
   // True while the player holds any key down (false with no window open).
   bool any_key_down() const;
-  // The scale of the windows when not full screen.
-  int scale() const { return scale_; }
-  void set_scale(int scale);
   // The screen shown in the window with that id; nullptr when none is.
   forms::Screen* screen_of(uint32_t window_id) const;
   Window* window_of(uint32_t window_id) const;
@@ -61,22 +49,56 @@ class ScreenWindows {
   // Where the window's frame is drawn: what a pointer position maps back by.
   Placement placement_of(uint32_t window_id) const;
 
+  // A message across the top of the windows until `until` (SDL ticks;
+  // nullopt: until another), or none when empty.
+  void set_notice(std::string_view message, std::optional<uint64_t> until = std::nullopt);
+  // A message across the top of the windows for ten seconds.
+  void show_notice(std::string_view message);
+  // When the notice goes; nullopt when it stays or there is none.
+  std::optional<uint64_t> notice_until() const { return notice_until_; }
+  // The notice goes once its time is up by `now`.
+  void expire_notice(uint64_t now);
+  // When the view asked to be woken (SDL ticks); nullopt: it did not.
+  std::optional<uint64_t> wake_at() const { return wake_at_; }
+  // The window on view titled `caption` for a while (a word for the
+  // player that covers nothing of the game), or its screen's own caption
+  // again when `caption` is empty. Screens that come on view later have
+  // their own.
+  void set_caption_on_view(const std::string& caption);
+
+  // --- The play layer's port ------------------------------------------------------
+  bool view_per_screen() const override { return true; }
+  void show_screen(forms::Screen& screen, int width, int height) override;
+  void hide_screen(const forms::Screen& screen) override;
+  void resize_screen(const forms::Screen& screen, int width, int height) override;
+  void screens_changed(bool hidden) override;
+  bool needs_paint(const forms::Screen& screen) const override;
+  play::Canvas canvas_for(const forms::Screen& screen, render::Frame& frame, int scale) override;
+  void present(const forms::Screen& screen, const render::Frame& frame, std::span<const render::Rect> parts,
+               bool whole) override;
+  play::Over over() const override;
+  void wake_in(std::optional<uint64_t> ms) override;
+  void ended() override {}
+  std::string where_file_goes(play::FileKind kind, std::string_view name, std::string& why) override;
+  // Said on standard error, and across the windows' top for ten seconds.
+  void show_message(std::string_view message) override;
+
  private:
   struct Entry {
     forms::Screen* screen;
     std::unique_ptr<Window> window;
-    // What the window shows, kept so that a step redraws only what changed.
-    play::ScreenPainter painter;
     Placement placement;
   };
+  Entry* entry_of(const forms::Screen& screen);
   Placement place(const Entry& e) const;
 
-  forms::Runtime& rt_;
-  int scale_;
   bool fullscreen_;
-  render::TextRasterizer& text_;
   const forms::Picture* program_icon_;
-  std::vector<Entry> entries_;
+  std::vector<Entry> entries_;     // in the order they opened: the newest last
+  std::vector<Window*> to_raise_;  // opened in this step, raised once the old ones are gone
+  std::string notice_;             // across the windows' top; empty: none
+  std::optional<uint64_t> notice_until_;
+  std::optional<uint64_t> wake_at_;
 };
 
 }  // namespace desktop

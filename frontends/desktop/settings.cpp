@@ -7,6 +7,7 @@
 
 #include "frontends/desktop/display.h"
 #include "frontends/desktop/scale.h"
+#include "frontends/desktop/user_files.h"
 #include "os/atomic_file.h"
 #include "os/files.h"
 #include "os/user_folders.h"
@@ -30,6 +31,10 @@ std::optional<bool> parse_bool(std::string_view v) {
 
 std::string flag(bool on) { return on ? "true" : "false"; }
 
+std::string key_value(const Settings& s, play::StageKey key) {
+  return play::key_setting_name(s.keys.bound(key));
+}
+
 // The settings as the file names them, in the order a new file lists them.
 struct Key {
   std::string_view name;
@@ -40,6 +45,13 @@ constexpr Key kKeys[] = {
     {"fullscreen", [](const Settings& s) { return flag(s.fullscreen); }},
     {"suspend_when_away", [](const Settings& s) { return flag(s.suspend_when_away); }},
     {"record_games", [](const Settings& s) { return flag(s.record_games); }},
+    {"language", [](const Settings& s) { return std::string(s.language->code()); }},
+    {"speed", [](const Settings& s) { return std::to_string(s.speed); }},
+    {"key_left", [](const Settings& s) { return key_value(s, play::StageKey::walk_left); }},
+    {"key_right", [](const Settings& s) { return key_value(s, play::StageKey::walk_right); }},
+    {"key_lunge", [](const Settings& s) { return key_value(s, play::StageKey::lunge); }},
+    {"key_stall", [](const Settings& s) { return key_value(s, play::StageKey::stall); }},
+    {"key_pause", [](const Settings& s) { return key_value(s, play::StageKey::pause); }},
 };
 
 std::string setting_line(const Key& key, const Settings& s) {
@@ -68,8 +80,15 @@ bool read_settings_file(const std::string& path, std::string& text, std::string&
   return os::read_regular_file(path, kMaxSettingsBytes, text, why) != os::Read::refused;
 }
 
-// Reads one `name = value` line into `s`; returns what is wrong with it.
-std::string apply_line(std::string_view name, std::string_view value, Settings& s) {
+// Reads one `name = value` line into `s`, or into `keys` for a stage key
+// (settled once every line is read); returns what is wrong with it.
+std::string apply_line(std::string_view name, std::string_view value, int line, Settings& s,
+                       play::KeyChoice& keys, std::vector<play::KeyProblem>& refused) {
+  for (const play::StageKeyRow& row : play::stage_keys())
+    if (name == row.setting) {
+      keys.wish(row.key, value, line, refused);
+      return "";
+    }
   if (name == "scale") {
     if (value == "auto") {
       s.scale.reset();
@@ -80,6 +99,18 @@ std::string apply_line(std::string_view name, std::string_view value, Settings& 
       return "";
     }
     return "scale must be auto or a whole number from 1 to 16";
+  }
+  if (name == "language") {
+    if (const lang::Words* words = lang::words_for(value)) {
+      s.language = words;
+      return "";
+    }
+    return "language must be one of " + lang::known_codes();
+  }
+  if (name == "speed") {
+    const auto v = play::parse_speed(value);
+    if (v) s.speed = *v;
+    return v ? "" : "speed must be " + play::speed_choices();
   }
   bool* target = name == "fullscreen"          ? &s.fullscreen
                  : name == "suspend_when_away" ? &s.suspend_when_away
@@ -96,12 +127,14 @@ std::string apply_line(std::string_view name, std::string_view value, Settings& 
 }  // namespace
 
 std::string settings_path() {
-  const std::string folder = os::user_folder(os::UserFolder::config);
-  return folder.empty() ? folder : os::in_folder(folder, "settings.ini");
+  std::string unset;
+  return where_file_goes(play::FileKind::settings, "settings.ini", unset);
 }
 
 Settings parse_settings(std::string_view text, std::vector<std::string>& problems) {
   Settings s;
+  play::KeyChoice keys;
+  std::vector<play::KeyProblem> refused;
   int number = 0;
   while (!text.empty()) {
     const size_t end = text.find('\n');
@@ -112,9 +145,13 @@ Settings parse_settings(std::string_view text, std::vector<std::string>& problem
     const size_t equals = line.find('=');
     const std::string why = equals == std::string_view::npos
                                 ? "expected name = value"
-                                : apply_line(trim(line.substr(0, equals)), trim(line.substr(equals + 1)), s);
+                                : apply_line(trim(line.substr(0, equals)), trim(line.substr(equals + 1)),
+                                             number, s, keys, refused);
     if (!why.empty()) problems.push_back("line " + std::to_string(number) + ": " + why);
   }
+  s.keys = keys.settle(refused);
+  for (const play::KeyProblem& p : refused)
+    problems.push_back("line " + std::to_string(p.line) + ": " + p.asked + ": " + p.why);
   return s;
 }
 
@@ -150,6 +187,10 @@ std::string change_settings(std::string_view text, const Settings& before, const
     }
   }
   return out;
+}
+
+bool no_settings_yet(const std::string& path) {
+  return !path.empty() && os::file_kind(path) == os::FileKind::none;
 }
 
 Settings load_settings(const std::string& path) {

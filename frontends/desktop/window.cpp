@@ -10,6 +10,11 @@
 
 namespace desktop {
 
+void Window::set_caption(const std::string& caption_utf8) {
+  SDL_SetWindowTitle(window_, caption_utf8.c_str());
+  retitle(window_, caption_utf8);
+}
+
 Window::Window(const std::string& caption_utf8, int width, int height, const forms::Picture* icon,
                bool fullscreen, const Window* owner)
     : width_(width), height_(height) {
@@ -25,7 +30,7 @@ Window::Window(const std::string& caption_utf8, int width, int height, const for
   id_ = SDL_GetWindowID(window_);
   if (icon)
     if (SurfacePtr s = icon_surface(*icon)) SDL_SetWindowIcon(window_, s.get());
-  SDL_ShowWindow(window_);
+  show_window(window_);
   raise();
 }
 
@@ -76,6 +81,51 @@ void Window::resize(int width, int height) {
   needs_repaint = true;
 }
 
+namespace {
+// What the window's display leaves to windows (less the desktop's panels).
+SDL_Rect usable_bounds(SDL_Window* window) {
+  SDL_Rect usable{0, 0, 1024, 768};
+  if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) != 0)
+    SDL_GetDisplayBounds(0, &usable);
+  return usable;
+}
+}  // namespace
+
+void Window::place_beside(const Window& other) {
+  if (fullscreen() || other.fullscreen()) return;
+  int x = 0, y = 0, top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowPosition(other.window_, &x, &y);
+  SDL_GetWindowBordersSize(other.window_, &top, &left, &bottom, &right);  // 0s when unknown
+  const SDL_Rect usable = usable_bounds(other.window_);
+  // To its right, or to its left where the display ends first; on a
+  // display too narrow for both, on the roomier side as far out as it goes.
+  const int gap = left + right + 8;
+  const int room_right = usable.x + usable.w - (x + other.width_ + right);
+  const int room_left = x - left - usable.x;
+  int to_x = x + other.width_ + gap;
+  if (to_x + width_ + right > usable.x + usable.w) {
+    const int both = left + other.width_ + gap + width_ + right;
+    if (room_left < width_ + gap && both <= usable.w) {
+      // Room for the two only together: in the middle, side by side.
+      const int from = usable.x + (usable.w - both) / 2 + left;
+      SDL_SetWindowPosition(other.window_, from, y);
+      to_x = from + other.width_ + gap;
+    } else {
+      to_x = room_left >= width_ + gap || room_left > room_right ? std::max(usable.x + left, x - gap - width_)
+                                                                 : usable.x + usable.w - right - width_;
+    }
+  }
+  const int to_y =
+      std::clamp(y, usable.y + top, std::max(usable.y + top, usable.y + usable.h - height_ - bottom));
+  SDL_SetWindowPosition(window_, to_x, to_y);
+}
+
+int Window::room_beside() const {
+  int left = 0, right = 0;
+  SDL_GetWindowBordersSize(window_, nullptr, &left, nullptr, &right);
+  return usable_bounds(window_).w - (left + width_ + right) - 8 - left - right;
+}
+
 void Window::hold_size() {
   if (fullscreen() || wm_fullscreen(window_).value_or(false)) return;
   // A maximised window comes back to its own size only once out of that state.
@@ -90,7 +140,8 @@ Window::~Window() { SDL_DestroyWindow(window_); }
 void Window::raise() { SDL_RaiseWindow(window_); }
 
 void Window::present(const render::Frame& frame, int x, int y) {
-  present(frame, {render::Rect{0, 0, frame.width, frame.height}}, x, y);
+  const render::Rect whole{0, 0, frame.width, frame.height};
+  present(frame, std::span(&whole, 1), x, y);
 }
 
 namespace {
@@ -122,7 +173,7 @@ bool Window::lend_surface(render::Frame& frame, int width, int height, int x, in
   return true;
 }
 
-void Window::present(const render::Frame& frame, const std::vector<render::Rect>& regions, int x, int y) {
+void Window::present(const render::Frame& frame, std::span<const render::Rect> regions, int x, int y) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return;
   // The part of the frame that lands inside the surface, in frame pixels;

@@ -6,6 +6,7 @@
 #include <SDL_syswm.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,15 @@ class Window {
   // way SDL's own full screen goes. True when it did. Asks the window system:
   // call it when the window was moved, sized or shown, as such a change is.
   bool follow_window_manager();
+  // Moves the window beside `other` (to its right, or its left when the
+  // display ends first), level with its top; in a window only. On a display
+  // with room for both but not on either side, the two go side by side in
+  // its middle: `other` moves along.
+  void place_beside(const Window& other);
+  // The widest window, frame included, that fits beside this one on its
+  // display, this one moved along if need be: what is left of the display's
+  // width.
+  int room_beside() const;
   // After the window system said the window changed size: a window that is
   // not full screen asks for its own size back (and out of maximised) when a
   // window manager gave it another. Tiling managers may refuse; the frame is
@@ -57,6 +67,8 @@ class Window {
   void set_owner(const Window& owner);
   // Brings the window to the front with the keyboard focus.
   void raise();
+  // The title the window system shows for it.
+  void set_caption(const std::string& caption_utf8);
   // Lets `frame`, `width` x `height` pixels, draw straight into the window's
   // surface with its top-left corner at (x, y), where the surface has the
   // frame's own pixel layout and room for all of it; elsewhere the frame has
@@ -69,7 +81,7 @@ class Window {
   // Shows only these regions of the frame, and tells the window system only
   // about them. A frame that draws into the surface is there already;
   // another one is copied.
-  void present(const render::Frame& frame, const std::vector<render::Rect>& regions, int x = 0, int y = 0);
+  void present(const render::Frame& frame, std::span<const render::Rect> regions, int x = 0, int y = 0);
 
   // Set when the window system lost what was shown (exposed, restored, ...).
   bool needs_repaint = true;

@@ -35,6 +35,12 @@ const void* x11_event(const SDL_SysWMmsg& msg) {
 
 void mark_as_dialog(SDL_Window* window) { os::mark_as_dialog(native(window)); }
 
+void show_window(SDL_Window* window) {
+  os::map_window(native(window));
+  // Mapped already, SDL waits for nothing; otherwise it waits as it always does.
+  SDL_ShowWindow(window);
+}
+
 bool any_key_down(SDL_Window* window) { return os::any_key_down(native(window)); }
 
 bool is_key_release(const SDL_SysWMmsg& msg) {
@@ -43,6 +49,10 @@ bool is_key_release(const SDL_SysWMmsg& msg) {
 }
 
 void leave_wm_fullscreen(SDL_Window* window) { os::leave_wm_fullscreen(native(window)); }
+
+void retitle(SDL_Window* window, const std::string& caption_utf8) {
+  os::retitle(native(window), caption_utf8);
+}
 
 std::optional<bool> wm_fullscreen(SDL_Window* window) { return os::wm_fullscreen(native(window)); }
 

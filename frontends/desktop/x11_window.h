@@ -9,12 +9,17 @@
 #include <SDL_syswm.h>
 
 #include <optional>
+#include <string>
 
 namespace desktop {
 
 // Call before the window is first shown: window managers read these when
 // they take a window on.
 void mark_as_dialog(SDL_Window* window);
+
+// Shows a new window: mapped through os::map_window first, which asks the
+// window manager again while it does not answer, then shown by SDL.
+void show_window(SDL_Window* window);
 
 // Whether the window manager now holds `window` full screen, asked of the X
 // server; nullopt where this cannot be told.
@@ -32,5 +37,9 @@ bool any_key_down(SDL_Window* window);
 // there: SDL asks only when it put it there itself, and not every window
 // manager hears its request for a window that opened full screen.
 void leave_wm_fullscreen(SDL_Window* window);
+
+// Makes `caption` the window's title in full, where SDL alone leaves a
+// Japanese one out (os/window_manager.h).
+void retitle(SDL_Window* window, const std::string& caption_utf8);
 
 }  // namespace desktop

@@ -19,11 +19,21 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr,
-               "usage: zappolo-sim [--clock N] [--seed N] [--record FILE] [--every-firing] [SCRIPT]\n"
-               "       zappolo-sim --assets\n"
-               "       zappolo-sim --screens\n"
-               "       zappolo-sim --replay FILE\n");
+  std::fprintf(
+      stderr,
+      "usage: zappolo-sim [--clock N] [--seed N] [--lang CODE] [--record FILE] [--every-firing] [SCRIPT]\n"
+      "       zappolo-sim --assets\n"
+      "       zappolo-sim [--lang CODE] --screens\n"
+      "       zappolo-sim --replay FILE\n"
+      "--lang CODE: the texts the game shows, ja (the design's Japanese, the default) or en;\n"
+      "the dumps' captions, the shots and the --screens captions are then in that language\n"
+      "(a replay takes the language its recording names)\n");
+  return 2;
+}
+
+int unknown_language(const char* code) {
+  std::fprintf(stderr, "error: --lang %s: no such language (there are %s)\n",
+               message::printable(code).c_str(), lang::known_codes().c_str());
   return 2;
 }
 
@@ -77,18 +87,20 @@ int main(int argc, char** argv) {
   bool every_firing = false;  // deliver the timer firings the frame gate turns away too
   const char* script = nullptr;
   const char* record = nullptr;
+  const lang::Words* words = nullptr;
+  bool screens = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--assets" && argc == 2) {
       sim::print_assets();
       return finish();
     }
-    if (a == "--screens" && argc == 2) {
-      sim::print_screens();
-      return finish();
-    }
     if (a == "--replay" && argc == 3) return replay(argv[2]);
-    if (a == "--record" && !record && i + 1 < argc) {
+    if (a == "--screens" && !screens) {
+      screens = true;
+    } else if (a == "--lang" && !words && i + 1 < argc) {
+      if (!(words = lang::words_for(argv[++i]))) return unknown_language(argv[i]);
+    } else if (a == "--record" && !record && i + 1 < argc) {
       record = argv[++i];
     } else if ((a == "--clock" || a == "--seed") && i + 1 < argc) {
       if (!parse_u32(argv[++i], a == "--clock" ? clock : seed)) return usage();
@@ -100,6 +112,13 @@ int main(int argc, char** argv) {
       return usage();
     }
   }
+  // --screens goes with --lang alone.
+  if (screens && argc != (words ? 4 : 2)) return usage();
+  if (!words) words = &lang::kJapaneseWords;
+  if (screens) {
+    sim::print_screens(*words);
+    return finish();
+  }
   std::FILE* in = stdin;
   if (script && !(in = std::fopen(script, "r"))) return fail("cannot open", script, errno);
   const char* in_name = script ? script : "standard input";
@@ -110,7 +129,7 @@ int main(int argc, char** argv) {
     recording.open(record, std::ios::binary | std::ios::trunc);
     if (!recording) return fail("cannot write", record, errno);
   }
-  sim::Session session(clock, seed, stdout, nullptr, record ? &recording : nullptr);
+  sim::Session session(clock, seed, stdout, nullptr, record ? &recording : nullptr, *words);
   if (every_firing) session.deliver_every_firing();
   std::string line, error;
   for (long number = 1;; ++number) {

@@ -2,8 +2,11 @@
 // read each window's design name, caption and size from the game itself.
 #pragma once
 
+#include "lang/texts.h"
+
 namespace sim {
 
-void print_screens();
+// The captions are those of `words`.
+void print_screens(const lang::Words& words);
 
 }  // namespace sim

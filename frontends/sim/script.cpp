@@ -85,8 +85,12 @@ std::optional<Target> control(Game& game, const std::string& text) {
 }  // namespace
 
 Session::Session(uint32_t start_clock, uint32_t seed, std::FILE* out, render::TextRasterizer* text,
-                 std::ostream* record)
-    : clock_(start_clock), run_(clock_, seed), driver_(clock_, game_.rt), out_(out), shared_text_(text) {
+                 std::ostream* record, const lang::Words& words)
+    : clock_(start_clock),
+      run_(clock_, seed, words),
+      driver_(clock_, game_.rt),
+      out_(out),
+      shared_text_(text) {
   if (record) run_.record(*record);
   run_.start();
 }

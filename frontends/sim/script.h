@@ -25,9 +25,10 @@ class Session {
   // `out` receives the dump lines; `text`, when given, is used by every shot
   // instead of a rasteriser of the session's own (the fuzz target shares one
   // across its many sessions). With `record`, the run is written there as a
-  // recording, closed when the session ends.
+  // recording, closed when the session ends. The game shows `words`.
   Session(uint32_t start_clock, uint32_t seed, std::FILE* out = stdout,
-          render::TextRasterizer* text = nullptr, std::ostream* record = nullptr);
+          render::TextRasterizer* text = nullptr, std::ostream* record = nullptr,
+          const lang::Words& words = lang::kJapaneseWords);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;

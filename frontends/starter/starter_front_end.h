@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "play/live_game.h"
 #include "play/live_view.h"
@@ -43,10 +44,16 @@ class StarterFrontEnd final : public play::Port {
   std::optional<uint64_t> wake_in_ms() const { return wake_in_; }
   int presents() const { return presents_; }  // how often present() was called
 
-  void show_screen(std::string_view name, std::string_view caption, int width, int height) override;
-  void present(const render::Frame& frame, std::span<const render::Rect> parts) override;
+  void show_screen(forms::Screen& screen, int width, int height) override;
+  void present(const forms::Screen& screen, const render::Frame& frame, std::span<const render::Rect> parts,
+               bool whole) override;
   void wake_in(std::optional<uint64_t> ms) override { wake_in_ = ms; }
   void ended() override { ended_ = true; }
+  std::string where_file_goes(play::FileKind kind, std::string_view name, std::string& why) override;
+  void show_message(std::string_view message) override { messages_.emplace_back(message); }
+
+  // What show_message() was given, oldest first.
+  const std::vector<std::string>& messages() const { return messages_; }
 
  private:
   play::LiveView view_;
@@ -55,6 +62,7 @@ class StarterFrontEnd final : public play::Port {
   std::optional<uint64_t> wake_in_;  // a real front end: its system's timer
   bool ended_ = false;
   int presents_ = 0;
+  std::vector<std::string> messages_;  // a real front end: a line over or beside its view
 };
 
 }  // namespace starter

@@ -5,7 +5,12 @@ fonts.py SOURCE_DIR OUT_DIR
 
 The characters are those of every string in the texts table (lang/), the
 screens, the help document and the paused mark, every character of the page
-around the canvas, and all printable ASCII (numbers, the status line). Liberation Mono stands in for the design's
+around the canvas, and all printable ASCII (numbers, the status line), for
+the page's own face (IPAPGothic: page.css's, and the designs' default face,
+which the paused mark is drawn in). The design's other faces draw only the
+screens' texts on the canvas (their lines in lang/ keyed Form…, the screens'
+code), so they keep only those: the help, the page's words and the best
+scores are the page's HTML, in its own face. Liberation Mono stands in for the design's
 "Courier", which the game uses for Latin lettering only, so it keeps ASCII.
 Each subset is checked to hold every character it must: the browser would
 quietly borrow a missing one from some installed font, which a test on a
@@ -23,6 +28,8 @@ from fontTools.ttLib import TTFont
 
 ASCII = {chr(c) for c in range(0x20, 0x7F)}
 LATIN_ONLY = {"Liberation Mono"}
+PAGE_FACE = "IPAPGothic"
+ENTRY = re.compile(r'^\s*\{"([^"]+)",\s*"((?:[^"\\\n]|\\.)*)"\}', re.M)
 STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 
 
@@ -46,6 +53,19 @@ def shown_characters(src):
     return chars
 
 
+def screen_characters(src):
+    """What the canvas draws in the design's faces: the screens' texts."""
+    chars = set(ASCII)
+    for path in (src / "lang").rglob("*.h"):
+        for key, text in ENTRY.findall(path.read_text(encoding="utf-8")):
+            if key.startswith("Form"):
+                chars.update(c for c in text if ord(c) >= 0x20)
+    for path in (p for p in (src / "game/screens").rglob("*") if p.suffix in (".cpp", ".h")):
+        for literal in STRING.findall(path.read_text(encoding="utf-8")):
+            chars.update(c for c in literal if ord(c) >= 0x20)
+    return chars
+
+
 def font_file(family):
     out = subprocess.run(["fc-match", "-f", "%{family}\n%{file}", family], capture_output=True, text=True, check=True)
     families, _, path = out.stdout.partition("\n")
@@ -61,10 +81,10 @@ def file_stem(family):
 def main():
     src, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     out.mkdir(parents=True, exist_ok=True)
-    shown = shown_characters(src)
+    shown, on_screens = shown_characters(src), screen_characters(src)
     listing = []
     for family, package in faces(src):
-        need = ASCII if family in LATIN_ONLY else shown
+        need = ASCII if family in LATIN_ONLY else shown if family == PAGE_FACE else on_screens
         target = out / f"{file_stem(family)}.woff2"
         chars = out / f"{file_stem(family)}.txt"
         chars.write_text("".join(sorted(need)), encoding="utf-8")

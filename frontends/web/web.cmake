@@ -11,7 +11,9 @@ file(GLOB ZAPPOLO_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/frontends/we
 # runner's, for the page's tests.
 add_executable(zappolo-web ${ZAPPOLO_WEB_SOURCES} ${CMAKE_SOURCE_DIR}/text/faces.cpp)
 target_link_libraries(zappolo-web PRIVATE zappolo_game zappolo_render zappolo_state zappolo_record zappolo_help zappolo_away
-                                          zappolo_pad zappolo_play)
+                                          zappolo_pad zappolo_play zappolo_scores)
+# The best scores run once a game: small beats fast in the page's download.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/frontends/web/scores_panel.cpp PROPERTIES COMPILE_OPTIONS -Oz)
 set_target_properties(zappolo-web PROPERTIES OUTPUT_NAME zappolo SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${ZAPPOLO_PAGE_DIR})
 target_link_options(zappolo-web PRIVATE
@@ -20,15 +22,22 @@ target_link_options(zappolo-web PRIVATE
 
 # The page around the canvas, and its app icons (the desktop's, drawn from
 # the game's window icon).
-set(page_files page.js page.css touch.js offline.js manifest.webmanifest)
+set(page_files language.js page.js page.css touch.js offline.js manifest.webmanifest)
 set(page_outputs "")
-# Each with its words filled in from the texts table (lang/ja.h).
+# Every language's page words, which language.js picks from.
+add_custom_command(OUTPUT ${ZAPPOLO_PAGE_DIR}/words.js
+                   COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/frontends/web/page_words.py ${CMAKE_SOURCE_DIR}
+                           --tables ${ZAPPOLO_PAGE_DIR}/words.js
+                   DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/page_words.py ${CMAKE_SOURCE_DIR}/lang/ja.h
+                           ${CMAKE_SOURCE_DIR}/lang/en.h)
+list(APPEND page_outputs ${ZAPPOLO_PAGE_DIR}/words.js)
+# Each with its words filled in from the texts tables (lang/ja.h, lang/en.h).
 foreach(f IN LISTS page_files)
   add_custom_command(OUTPUT ${ZAPPOLO_PAGE_DIR}/${f}
                      COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/frontends/web/page_words.py ${CMAKE_SOURCE_DIR}
                              ${CMAKE_SOURCE_DIR}/frontends/web/shell/${f} ${ZAPPOLO_PAGE_DIR}/${f}
                      DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/shell/${f} ${CMAKE_SOURCE_DIR}/frontends/web/page_words.py
-                             ${CMAKE_SOURCE_DIR}/lang/ja.h)
+                             ${CMAKE_SOURCE_DIR}/lang/ja.h ${CMAKE_SOURCE_DIR}/lang/en.h)
   list(APPEND page_outputs ${ZAPPOLO_PAGE_DIR}/${f})
 endforeach()
 foreach(size 192 512)
@@ -57,7 +66,7 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sealed.stamp
                            ${CMAKE_SOURCE_DIR} ${ZAPPOLO_PAGE_DIR}
                    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/sealed.stamp
                    DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/seal_page.py ${CMAKE_SOURCE_DIR}/frontends/web/page_words.py
-                           ${CMAKE_SOURCE_DIR}/lang/ja.h ${CMAKE_SOURCE_DIR}/frontends/web/shell/index.html
+                           ${CMAKE_SOURCE_DIR}/lang/ja.h ${CMAKE_SOURCE_DIR}/lang/en.h ${CMAKE_SOURCE_DIR}/frontends/web/shell/index.html
                            ${CMAKE_SOURCE_DIR}/frontends/web/shell/sw.js ${page_outputs} ${CMAKE_BINARY_DIR}/fonts.stamp
                            zappolo-web)
 add_custom_target(zappolo-page ALL DEPENDS ${CMAKE_BINARY_DIR}/sealed.stamp)

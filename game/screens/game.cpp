@@ -1,7 +1,7 @@
 #include "game/screens/game.h"
 
-Game::Game(forms::Clock& clock, uint32_t seed_mix)
-    : rt(clock, seed_mix), form4(*this), form1(*this), form2(*this), form3(*this) {
+Game::Game(forms::Clock& clock, uint32_t seed_mix, const lang::Words& words)
+    : rt(clock, seed_mix, words), form4(*this), form1(*this), form2(*this), form3(*this) {
   // Registration order: the order screens' timers fire in at the same
   // instant. The named timers are those whose handlers pass the frame gate.
   rt.add(form4);

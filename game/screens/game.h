@@ -12,7 +12,9 @@
 #include "game/screens/title/form4.h"
 
 struct Game {
-  Game(forms::Clock& clock, uint32_t seed_mix);
+  // `words`: the language the screens show, the design's unless a front end
+  // was asked for another.
+  Game(forms::Clock& clock, uint32_t seed_mix, const lang::Words& words = lang::kJapaneseWords);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 

@@ -24,6 +24,8 @@ void end_children() {
 
 }  // namespace
 
+std::string_view quit_signals_named() { return "SIGTERM, SIGINT, SIGHUP or SIGPIPE"; }
+
 void wait_for_quit_signals(std::function<void()> asked, std::chrono::milliseconds grace) {
   sigset_t set;
   sigemptyset(&set);

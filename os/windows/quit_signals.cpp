@@ -1,7 +1,9 @@
 // Windows asks a program to quit through its console: Ctrl+C, Ctrl+Break,
-// the console window closed, the user logging off, the machine shutting down
-// (a game without a console gets these as window messages, which SDL turns
-// into its quit event). The handler runs on a thread Windows makes for it.
+// the console window closed, the user logging off, the machine shutting down.
+// The handler runs on a thread Windows makes for it. A game without a
+// console gets none of these: logging off and shutting down come to it as
+// the window messages WM_QUERYENDSESSION and WM_ENDSESSION, which SDL 2.26
+// leaves unanswered, so a game recorded then ends without its end line.
 #include "os/quit_signals.h"
 
 #include <windows.h>
@@ -22,6 +24,10 @@ BOOL WINAPI on_console_event(DWORD event) {
   ExitProcess(event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT ? 130 : 143);
 }
 }  // namespace
+
+// The game is built without a console (-mwindows): Windows sends it none of
+// the console's events, and the help names none.
+std::string_view quit_signals_named() { return ""; }
 
 void wait_for_quit_signals(std::function<void()> asked, std::chrono::milliseconds grace) {
   static std::function<void()> kept;

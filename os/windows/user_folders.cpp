@@ -1,5 +1,6 @@
-// Windows' known folders: the settings roam with the user (%APPDATA%), the
-// kept recordings stay on this machine (%LOCALAPPDATA%).
+// Windows' known folders: the settings and the best scores roam with the
+// user (%APPDATA%), the kept recordings stay on this machine
+// (%LOCALAPPDATA%), the screenshots go with the user's pictures.
 #include "os/user_folders.h"
 
 #include <shlobj.h>
@@ -10,7 +11,9 @@
 namespace os {
 
 std::string user_folder(UserFolder kind) {
-  const KNOWNFOLDERID& id = kind == UserFolder::config ? FOLDERID_RoamingAppData : FOLDERID_LocalAppData;
+  const KNOWNFOLDERID& id = kind == UserFolder::state      ? FOLDERID_LocalAppData
+                            : kind == UserFolder::pictures ? FOLDERID_Pictures
+                                                           : FOLDERID_RoamingAppData;
   PWSTR path = nullptr;
   std::string base;
   if (SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &path) == S_OK) base = windows::utf8(path);
@@ -20,8 +23,15 @@ std::string user_folder(UserFolder kind) {
 
 std::string user_folder_unset(UserFolder kind) {
   return std::string("Windows does not say where the user's ") +
-         (kind == UserFolder::config ? "roaming" : "local") + " application data folder is";
+         (kind == UserFolder::state      ? "local application data folder"
+          : kind == UserFolder::pictures ? "pictures folder"
+                                         : "roaming application data folder") +
+         " is";
 }
+
+// SHGetKnownFolderPath follows the user's folders, not %APPDATA% and the
+// like, which a program may not even see right.
+std::string user_folders_environment() { return ""; }
 
 std::string in_folder(const std::string& folder, std::string_view name) {
   return folder + "\\" + std::string(name);

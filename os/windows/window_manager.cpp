@@ -12,6 +12,9 @@ void ignore_messages_to_closed_windows() {}
 
 void mark_as_dialog(NativeWindow) {}
 
+// SDL shows the window itself; no window manager stands between.
+void map_window(NativeWindow) {}
+
 std::optional<bool> wm_fullscreen(NativeWindow) { return std::nullopt; }
 
 bool is_key_release(const void*) { return false; }
@@ -24,5 +27,8 @@ bool any_key_down(NativeWindow) {
 }
 
 void leave_wm_fullscreen(NativeWindow) {}
+
+// SDL titles a Windows window in UTF-8 as it is.
+void retitle(NativeWindow, std::string_view) {}
 
 }  // namespace os

@@ -3,6 +3,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
+#include <poll.h>
+
+#include <chrono>
 
 namespace os {
 
@@ -33,6 +36,28 @@ int on_x_error(Display* display, XErrorEvent* error) {
   return xlib_default(display, error);
 }
 
+// A MapNotify of `window` seen in the event queue.
+struct MapSeen {
+  ::Window window;
+  bool seen;
+};
+
+// Notes the map and takes no event out of the queue: the window library
+// reads them all itself afterwards.
+Bool note_map(Display*, XEvent* event, XPointer arg) {
+  MapSeen* m = reinterpret_cast<MapSeen*>(arg);
+  if (event->type == MapNotify && event->xmap.window == m->window) m->seen = true;
+  return False;
+}
+
+// Sends what is waiting to the server and reads what has come, without
+// waiting.
+bool map_seen(Display* display, MapSeen& m) {
+  XEvent none;
+  XCheckIfEvent(display, &none, note_map, reinterpret_cast<XPointer>(&m));
+  return m.seen;
+}
+
 }  // namespace
 
 void ignore_messages_to_closed_windows() { XSetErrorHandler(on_x_error); }
@@ -56,6 +81,36 @@ void mark_as_dialog(NativeWindow window) {
   XFlush(display);
 }
 
+void map_window(NativeWindow window) {
+  Display* display = nullptr;
+  ::Window xwindow = 0;
+  if (!x11_window_of(window, display, xwindow)) return;
+  using Clock = std::chrono::steady_clock;
+  // A window manager at work maps a window within milliseconds, one on a
+  // loaded machine within a few hundred. Asking again is harmless: the server
+  // drops the request for a window already mapped, and a window manager that
+  // holds the window already answers it as it did the first.
+  constexpr auto kAskAgain = std::chrono::milliseconds(250);
+  constexpr auto kPatience = std::chrono::seconds(10);
+  MapSeen m{xwindow, false};
+  const Clock::time_point start = Clock::now();
+  Clock::time_point asked = start;
+  XMapRaised(display, xwindow);
+  while (!map_seen(display, m)) {
+    const Clock::time_point now = Clock::now();
+    if (now - start >= kPatience) return;
+    if (now - asked >= kAskAgain) {
+      // A new request is a new event at the window manager: it wakes it.
+      XMapWindow(display, xwindow);
+      asked = now;
+      continue;
+    }
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    poll(&connection, 1,
+         static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(asked + kAskAgain - now).count()));
+  }
+}
+
 bool any_key_down(NativeWindow window) {
   Display* display = nullptr;
   ::Window xwindow = 0;
@@ -65,6 +120,17 @@ bool any_key_down(NativeWindow window) {
   for (char k : keys)
     if (k != 0) return true;
   return false;
+}
+
+void retitle(NativeWindow window, std::string_view utf8) {
+  Display* display = nullptr;
+  ::Window xwindow = 0;
+  if (!x11_window_of(window, display, xwindow)) return;
+  // What window managers show; WM_NAME, in the locale's bytes, is SDL's.
+  XChangeProperty(display, xwindow, XInternAtom(display, "_NET_WM_NAME", False),
+                  XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(utf8.data()), static_cast<int>(utf8.size()));
+  XFlush(display);
 }
 
 bool is_key_release(const void* event) { return static_cast<const XEvent*>(event)->type == KeyRelease; }

@@ -39,7 +39,7 @@ inline constexpr Control kControls[] = {
 // The keys the desktop keeps for itself (frontends/desktop/front_keys.h):
 // they change how the game is shown and never reach it.
 struct FrontControl {
-  std::string_view does;     // the front key's name: fullscreen, bigger, smaller
+  std::string_view does;     // the front key's name: fullscreen, bigger, smaller, scores, screenshot
   std::string_view desktop;  // modifiers and SDL's key names, '|'-separated
   std::string_view readme;
   std::string_view man;
@@ -51,6 +51,8 @@ inline constexpr FrontControl kFrontControls[] = {
      ".BR Ctrl+Plus \", \" Ctrl+Minus"},
     {"smaller", "Ctrl+-|Ctrl+Keypad -", "Ctrl+Plus and Ctrl+Minus make the window larger or smaller",
      ".BR Ctrl+Plus \", \" Ctrl+Minus"},
+    {"scores", "F2", "F2 opens the best scores", ".B F2"},
+    {"screenshot", "F12", "F12 saves a picture of the screen", ".B F12"},
 };
 // clang-format on
 

@@ -1,10 +1,16 @@
 // The help document F1 opens: what the game is and the controls of each
-// screen, in Japanese and English. Read by the desktop's help window when it
-// opens and by the page's help dialog when it starts.
+// screen, in the run's language (the design's Japanese table gives it in
+// Japanese and English), with the stage keys in force. Made by the desktop's
+// help window when it opens and by the page's help dialog when it starts and
+// whenever the player binds a key.
 #pragma once
 
-#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "lang/texts.h"
+#include "play/key_bindings.h"
 
 namespace help {
 
@@ -12,9 +18,10 @@ enum class HelpStyle { title, heading, body, gap };
 
 struct HelpLine {
   HelpStyle style;
-  std::string_view text;  // UTF-8
+  std::string text;      // UTF-8
+  std::string_view key;  // the texts' key it was made from; empty for a gap
 };
 
-std::span<const HelpLine> help_document();
+std::vector<HelpLine> help_document(const lang::Words& words, const play::KeyBindings& keys);
 
 }  // namespace help

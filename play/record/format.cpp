@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "play/speed.h"
 #include "play/state/decimal.h"
 
 namespace record {
@@ -138,10 +139,20 @@ Line read_line(std::string_view text) {
     if (w.size() != 2) return bad("program: wrong number of words");
     return Program{std::string(w[1])};
   }
+  if (w[0] == "language") {
+    const lang::Words* words = w.size() == 2 ? lang::words_for(w[1]) : nullptr;
+    if (!words) return bad("language: needs one of " + lang::known_codes());
+    return Language{words};
+  }
   if (w[0] == "seed") {
     const auto s = w.size() == 2 ? number<uint32_t>(w[1]) : std::nullopt;
     if (!s) return bad("seed: needs one whole number from 0 to 4294967295");
     return Seed{*s};
+  }
+  if (w[0] == "speed") {
+    const auto s = w.size() == 2 && !w[1].ends_with('%') ? play::parse_speed(w[1]) : std::nullopt;
+    if (!s) return bad("speed: needs " + play::speed_choices());
+    return Speed{*s};
   }
   if (w[0] == "digest") {
     const auto steps = w.size() == 3 ? number<uint64_t>(w[1]) : std::nullopt;
@@ -165,7 +176,9 @@ Line read_line(std::string_view text) {
 
 std::string write_magic() { return std::string(kMagicWords) + " " + std::to_string(kFormatVersion); }
 std::string write_program(std::string_view version) { return "program " + std::string(version); }
+std::string write_language(const lang::Words& words) { return "language " + std::string(words.code()); }
 std::string write_seed(uint32_t mix) { return "seed " + std::to_string(mix); }
+std::string write_speed(int percent) { return "speed " + std::to_string(percent); }
 
 std::string write_event(const Event& e) {
   const KindName& k = name_of(e.kind);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "forms/delivery.h"
+#include "lang/texts.h"
 
 namespace record {
 
@@ -31,9 +32,22 @@ struct Magic {
 struct Program {
   std::string version;
 };
+// "language en": the language the game was played in, when not the
+// design's Japanese (a recording without it is in Japanese). The state the
+// digests hash holds the captions, so a replay must show the same words.
+struct Language {
+  const lang::Words* words;
+};
 // "seed 12345": what the front end mixed into every re-seed.
 struct Seed {
   uint32_t mix;
+};
+// "speed 50": the game's clock ran at that percent of the design's pace
+// (play/speed.h); only a slowed game has the line, before the seed. The
+// times and readings are the game's own, as at any speed: only a replay in
+// the window, which keeps the recorded pace, reads it.
+struct Speed {
+  int percent;
 };
 
 // "T start" and "T KIND ARGS…", each with " = R R …" when the game read the
@@ -72,7 +86,7 @@ struct Blank {};
 struct Malformed {
   std::string message;
 };
-using Line = std::variant<Blank, Magic, Program, Seed, Event, Digest, End, Malformed>;
+using Line = std::variant<Blank, Magic, Program, Language, Seed, Speed, Event, Digest, End, Malformed>;
 
 // Reads one line, without its line end. Never throws; any byte sequence
 // gives one of the alternatives.
@@ -81,7 +95,9 @@ Line read_line(std::string_view text);
 // The text of each line, without a line end.
 std::string write_magic();
 std::string write_program(std::string_view version);
+std::string write_language(const lang::Words& words);
 std::string write_seed(uint32_t mix);
+std::string write_speed(int percent);
 std::string write_event(const Event& e);
 std::string write_digest(const Digest& d);
 std::string write_end(const End& e);

@@ -1,5 +1,7 @@
 #include "play/record/recorder.h"
 
+#include <algorithm>
+
 #include "play/state/state_line.h"
 
 namespace record {
@@ -20,10 +22,15 @@ std::vector<uint32_t> RecordingClock::take() const {
   return std::move(readings_);
 }
 
-Recorder::Recorder(std::ostream& out, const RecordingClock& clock, Game& game, uint32_t seed_mix)
+Recorder::Recorder(std::ostream& out, const RecordingClock& clock, Game& game, uint32_t seed_mix, int speed)
     : out_(out), clock_(clock), game_(game), origin_(clock.now_ms()) {
   line(write_magic());
   line(write_program(ZAPPOLO_VERSION));
+  // A Japanese game's header stays as it always was.
+  if (&game.rt.words() != &lang::kJapaneseWords) line(write_language(game.rt.words()));
+  // Only a slowed game says so: one at the design's pace is written as it
+  // always was.
+  if (speed != play::kDesignSpeed) line(write_speed(speed));
   line(write_seed(seed_mix));
   out_.flush();
   game_.rt.observe(this);
@@ -83,6 +90,13 @@ std::string Recorder::closing_lines() const {
 
 void Recorder::finish() {
   out_ << closing_lines();
+  out_.flush();
+}
+
+void Recorder::note(std::string_view text) {
+  std::string one_line(text);
+  std::replace(one_line.begin(), one_line.end(), '\n', ' ');
+  line("# " + one_line);
   out_.flush();
 }
 

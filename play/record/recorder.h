@@ -14,6 +14,7 @@
 #include "forms/delivery.h"
 #include "game/screens/game.h"
 #include "play/record/format.h"
+#include "play/speed.h"
 
 namespace record {
 
@@ -41,8 +42,10 @@ class RecordingClock final : public forms::Clock {
 class Recorder final : public forms::DeliveryObserver {
  public:
   // Writes the header and starts watching the game's runtime. `game` must be
-  // built on `clock`; `seed_mix` is what it was built with.
-  Recorder(std::ostream& out, const RecordingClock& clock, Game& game, uint32_t seed_mix);
+  // built on `clock`; `seed_mix` is what it was built with; `speed` the pace
+  // `clock` runs at, in percent of the design's (play/speed.h).
+  Recorder(std::ostream& out, const RecordingClock& clock, Game& game, uint32_t seed_mix,
+           int speed = play::kDesignSpeed);
   ~Recorder() override;
   Recorder(const Recorder&) = delete;
   Recorder& operator=(const Recorder&) = delete;
@@ -55,6 +58,10 @@ class Recorder final : public forms::DeliveryObserver {
   // The lines finish() would write now, with nothing written: what was
   // written so far and these make a whole recording up to here.
   std::string closing_lines() const;
+  // A note line, "# " and `text` (one line: a line end in it becomes a
+  // blank), between two events: replays skip it. Says what a front end
+  // knows of the game that the events do not, such as its best score.
+  void note(std::string_view text);
   // False once a line could not be written.
   bool good() const { return out_.good(); }
 

@@ -117,8 +117,17 @@ Replayer::Progress Replayer::step() {
       expect_ = Expect::seed;
       return status_;
     case Expect::seed:
+      if (const auto* s = std::get_if<Speed>(&line)) {
+        speed_ = s->percent;
+        return status_;
+      }
+      if (const auto* l = std::get_if<Language>(&line)) {
+        if (language_) return fail(Progress::malformed, "a second language line");
+        language_ = l->words;
+        return status_;
+      }
       if (const auto* s = std::get_if<Seed>(&line)) {
-        game_.emplace(clock_, s->mix);
+        game_.emplace(clock_, s->mix, language_ ? *language_ : lang::kJapaneseWords);
         expect_ = Expect::start;
         return status_;
       }

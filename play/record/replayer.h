@@ -13,6 +13,7 @@
 #include "forms/clock.h"
 #include "game/screens/game.h"
 #include "play/record/format.h"
+#include "play/speed.h"
 
 namespace record {
 
@@ -71,6 +72,9 @@ class Replayer {
   const std::string& report() const { return report_; }
   // The game, once the header has said how to build it.
   Game* game() { return game_ ? &*game_ : nullptr; }
+  // The pace the game was played at, in percent of the design's
+  // (play/speed.h), once the header has been read as far as the game.
+  int speed() const { return speed_; }
   // The clock reading to print with the final state: the recorded one at the
   // end, else the latest the game was handed.
   uint32_t clock() const { return end_clock_ ? *end_clock_ : clock_.last(); }
@@ -90,8 +94,10 @@ class Replayer {
   std::string report_;
   std::string text_;
   ReplayClock clock_;
+  const lang::Words* language_ = nullptr;  // from the header; none: the design's
   std::optional<Game> game_;
   std::optional<uint32_t> end_clock_;
+  int speed_ = play::kDesignSpeed;
 };
 
 // The exit status both front ends give a replay that stopped so: 3 when it

@@ -25,6 +25,7 @@ class Json {
   }
   Json& object(std::string_view k) { return key(k).begin('{'); }
   Json& array(std::string_view k) { return key(k).begin('['); }
+  Json& open_array() { return begin('['); }
   Json& end_array() { return end(']'); }
 
   template <typename I>

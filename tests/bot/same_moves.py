@@ -8,17 +8,16 @@ through the runner, game for game.
 usage: same_moves.py SIM BOT_MOVES PLAY_PY
 """
 import collections
-import importlib.util
 import json
 import os
+import runpy
 import subprocess
 import sys
 import tempfile
 
 sim, bot_moves, play = sys.argv[1:4]
-spec = importlib.util.spec_from_file_location("play", play)
-python_bot = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(python_bot)
+# play.py's decide(), loaded from its file (it is a script, not a package).
+python_decide = runpy.run_path(play)["decide"]
 
 STATES = 20000
 out = subprocess.run([bot_moves, "--states", "1", str(STATES)], check=True, capture_output=True, text=True,
@@ -26,7 +25,7 @@ out = subprocess.run([bot_moves, "--states", "1", str(STATES)], check=True, capt
 moves, differ = collections.Counter(), []
 for line in out:
     state, cpp = line.split("\t")
-    python = python_bot.decide(json.loads(state)) or "none"
+    python = python_decide(json.loads(state)) or "none"
     moves[cpp] += 1
     if python != cpp:
         differ.append(f"play.py chose {python!r}, bot.h {cpp!r} in {state}")

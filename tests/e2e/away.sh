@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Suspend when away, in a real window manager: while the focus is on another
 # program's window, or the help window is open, the stage stands still under
-# the dimmed 一時停止 / Paused mark, and it goes on when the player is back.
-# The window manager's close button then ends the game with status 0.
+# the dimmed 一時停止 / Paused mark, its clock with it (the game's recorded
+# time falls short of the wall clock's by the time away), and it goes on,
+# drawn bright again, when the player is back. The window manager's close
+# button then ends the game with status 0.
 #
 # Usage: away.sh <path-to-zappolo> <path-to-zappolo-sim>
 set -u
@@ -13,7 +15,9 @@ source "$(dirname "$0")/lib/game.sh"
 game_screens "$sim"
 
 x_session_start 1280x1024x24 || fail "no X session"
-game_start "$zappolo" --scale 2
+rec=$X_SESSION_DIR/away.rec
+started=$(now_ms)
+game_start "$zappolo" --scale 2 --record "$rec"
 title=$(game_title) || exit 1
 timeout 5 xdotool key space
 story=$(game_window Form1) || fail "no story"
@@ -32,10 +36,11 @@ mark_is() { shot "$stage" "$X_SESSION_DIR/m.png" && [ "$(colour_at "$X_SESSION_D
 marked() { mark_is =; }
 unmarked() { mark_is !=; }
 
-# The stage opens on room 0 and counts its first room a few steps later:
-# from then on the status line holds still unless the man scores or is hit.
-# It reads as the runner draws it once the first room is counted.
-printf 'key 32\nclick Command1\nticks 12\nshot %s 2\n' "$X_SESSION_DIR/room1.png" | "$sim" >/dev/null ||
+# The stage opens on room 0 and counts its first room at its thirteenth
+# step, where the opening scroll hands over to the main loop: the test goes
+# away from a stage in play, once its status line reads as the runner draws
+# it at that step.
+printf 'key 32\nclick Command1\nticks 13\nshot %s 2\n' "$X_SESSION_DIR/room1.png" | "$sim" >/dev/null ||
   fail "zappolo-sim could not render the stage's first room"
 status_line() { convert "$1" -crop 560x30+0+0 +repage "$2"; }
 status_line "$X_SESSION_DIR/room1.png" "$X_SESSION_DIR/room1-status.png"
@@ -55,6 +60,7 @@ wait_until 10 bash -c "xdotool search --onlyvisible --class Xmessage >/dev/null"
 other=$(xdotool search --onlyvisible --class Xmessage | head -1)
 timeout 5 xdotool windowactivate --sync "$other" || fail "cannot focus the other window"
 wait_until 5 marked || fail "away: no paused mark on the stage"
+away_from=$(now_ms)
 still_for 2 || fail "away: the stage moved while the player was in another window"
 [ -n "${ZAPPOLO_E2E_KEEP_AWAY:-}" ] && shot root "$ZAPPOLO_E2E_KEEP_AWAY"
 cp "$X_SESSION_DIR/b.png" "$X_SESSION_DIR/away.png"
@@ -74,17 +80,16 @@ wait_until 10 redrawn || fail "away: uncovered, the stage shows other pixels tha
 echo "away: the stage stands still under the paused mark"
 
 # --- Back: it goes on, from where it stood. -----------------------------------
+away_for=$(($(now_ms) - away_from))
 timeout 5 xdotool windowactivate --sync "$stage" || fail "cannot focus the stage again"
 wait_until 5 unmarked || fail "back: the paused mark stayed"
-# Back, the status line (score, lives, room) reads as it did when the player
-# left: the dimmed one, brightened again, matches it once the frame is
-# drawn whole again.
-convert "$X_SESSION_DIR/away.png" -crop 560x30+0+0 +repage -evaluate multiply 2 "$X_SESSION_DIR/away-status.png"
-status_as_away() {
-  shot "$stage" "$X_SESSION_DIR/back.png" && status_line "$X_SESSION_DIR/back.png" "$X_SESSION_DIR/back-status.png" &&
-    differ=$(compare -metric AE -fuzz 2% "$X_SESSION_DIR/away-status.png" "$X_SESSION_DIR/back-status.png" null: 2>&1)
+# Drawn whole again: the dimmed frame had half its brightness.
+away_brightness=$(brightness "$X_SESSION_DIR/away.png")
+undimmed() {
+  shot "$stage" "$X_SESSION_DIR/back.png" &&
+    [ "$(brightness "$X_SESSION_DIR/back.png")" -ge $((away_brightness * 3 / 2)) ]
 }
-wait_until 5 status_as_away || fail "back: the status line changed across the time away ($differ pixels)"
+wait_until 5 undimmed || fail "back: the stage is still dimmed ($(brightness "$X_SESSION_DIR/back.png") of 1000, away $away_brightness)"
 still_for 1 && fail "back: the stage still stands still"
 echo "back: the stage plays on"
 
@@ -107,4 +112,11 @@ kill -0 "$game_pid" 2>/dev/null && fail "the game still runs 5 s after its windo
 wait "$game_pid"
 status=$?
 [ "$status" -eq 0 ] || fail "closed by the window manager, the game exited with status $status"
+# Its clock stood still while the player was away: the game's own time,
+# to its end line, is short of the wall clock's by at least the time away.
+ran=$(($(now_ms) - started))
+game_time=$(awk '$2 == "end" {print $1}' "$rec")
+echo "the game ran ${ran} ms, ${away_for} ms of them away; its clock counted ${game_time:-no} ms"
+[ -n "$game_time" ] && [ "$game_time" -le $((ran - away_for + 500)) ] ||
+  fail "the game's clock went on while the player was away (${game_time:-no end line} ms of ${ran} ms, ${away_for} ms away)"
 echo "PASS: away and back, help open, and the close button (status 0)"

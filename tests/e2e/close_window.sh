@@ -22,7 +22,7 @@ x_session_start 1280x1024x24 || fail "no X session"
 
 # A key press on that window the way a player makes it: focus, then the key.
 press() {
-  timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || true
+  give_keyboard "$1" || fail "the window $1 did not take the keyboard"
   timeout 5 xdotool key "$2" 2>/dev/null
 }
 

@@ -49,7 +49,9 @@ printf 'record_games = true\n' >"$XDG_CONFIG_HOME/zappolo/settings.ini"
 echo "a file where the state folder should be" >"$work/blocker"
 XDG_STATE_HOME=$work/blocker game_start "$zappolo" --scale 2
 title=$(game_title)
-wait_until 5 grep -q "this game is not recorded" "$work/game.log" || fail "nothing said about the recordings folder"
+# In the game's own Japanese (quitting.py holds the English to its line).
+wait_until 5 grep -qF "このゲームは記録されません: $work/blocker/zappolo/recordings を作れません" "$work/game.log" ||
+  fail "nothing said about the recordings folder: $(cat "$work/game.log")"
 wait_until 5 notice_on "$title" || fail "no notice at the top of the title window"
 cp "$work/top.png" "$work/notice-title.png"
 timeout 5 xdotool key space  # the game plays on under the notice
@@ -70,8 +72,10 @@ else
   dd if=/dev/zero of="$work/disk/filler" bs=4k 2>/dev/null
   game_start "$zappolo" --scale 2 --record "$work/disk/game.rec"
   title=$(game_title)
-  wait_until 5 grep -q "No space left on device" "$work/game.log" || fail "the full disk was not said"
+  wait_until 5 grep -qF "記録 $work/disk/game.rec はここで途切れます: No space left on device" "$work/game.log" ||
+    fail "the full disk was not said: $(cat "$work/game.log")"
   wait_until 5 notice_on "$title" || fail "no notice of the full disk in the window"
+  cp "$work/top.png" "$work/notice-disk.png"
   term_ends_with 1
   [ "$(wc -l <"$work/game.log")" -eq 1 ] || fail "said more than once: $(cat "$work/game.log")"
   echo "ok: a full disk is said once, when it happens, in the window too; SIGTERM ends the game at once"

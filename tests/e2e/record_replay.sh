@@ -78,6 +78,8 @@ click_at 1 100 56  # ... and on
 # the two may have left him inside one, where no enemy reaches him. The game
 # as recorded so far, replayed headless, says where he is once no step into
 # or out of a stall is under way or asked for: if inside, out he comes.
+# His act tells it, not his picture: the dark half of the blink after a hit
+# shows no picture as a stall does, and an X then would step him in.
 wait_until 10 bash -c "[ \$(grep -cE ' key Form2 88( |$)' '$rec') -ge 2 ]" || fail "the game did not take both X presses"
 man_now() {
   cp "$rec" "$work/so_far.rec"
@@ -85,7 +87,10 @@ man_now() {
 import json, sys
 s = json.load(sys.stdin)
 v = s["vars"] if s["screen"] == "Form2" else {}
-print("moving" if v.get("Action", 0) or v.get("Pose") in (11, 12) else "hidden" if v.get("Pose") == 10 else "out")')
+act = v.get("Act", 200)
+# Act counts 0 to 2 stepping in, holds at 3 inside, and counts 6 to 8
+# stepping out; from there on he is out (lunging, knocked back or walking).
+print("moving" if v.get("Action", 0) or act < 9 and act != 3 else "hidden" if act == 3 else "out")')
   [ "$man" != moving ]
 }
 wait_until 10 man_now || fail "the man was still stepping into or out of a stall 10 s on"
@@ -94,6 +99,12 @@ key Down  # stand still until the last life is gone
 take Form3
 sleep 1.5
 cp "$rec" "$work/killed.rec"  # the file as it stands, as a kill would leave it
+# A game with points opened the best-scores window, which took the
+# keyboard; SDL lets the click that hands a window the focus go by, so the
+# result window has it back first.
+timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || true
+wait_until 5 focused "$win" || fail "the result window did not take the keyboard back"
+sleep 0.2
 click_at 1 152 204  # quit
 wait_until 10 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "the quit button did not end the program"
 wait "$game_pid"
@@ -153,17 +164,25 @@ status=$?
 
 # --- The setting that keeps every game. -----------------------------------------
 export XDG_STATE_HOME=$work/state
-mkdir -p "$XDG_CONFIG_HOME/zappolo"
-printf 'record_games = true\n' >"$XDG_CONFIG_HOME/zappolo/settings.ini"
+mkdir -p "$(game_folder config)"
+printf 'record_games = true\n' >"$(game_folder config)/settings.ini"
 game_start "$zappolo" --scale 2
 take Form4
 key Tab
 sleep 0.5
-kill -TERM "$game_pid"  # the desktop asks the program to quit
+# The desktop asks the program to quit: by a signal on Linux, where the game
+# stops on the title; Windows asks the window to close, and the game ends.
+if game_on_windows; then
+  timeout 5 wmctrl -i -c "$win" || fail "cannot ask the window manager to close the title"
+  ended_on=-
+else
+  kill -TERM "$game_pid"
+  ended_on=Form4
+fi
 wait "$game_pid"
-kept=$(ls "$XDG_STATE_HOME"/zappolo/recordings/game-*.rec 2>/dev/null)
+kept=$(ls "$(game_folder state)"/recordings/game-*.rec 2>/dev/null)
 [ "$(echo "$kept" | wc -w)" -eq 1 ] || fail "record_games kept: ${kept:-nothing}"
-tail -1 "$kept" | grep -q " end .* Form4 0 0 0$" || fail "the kept recording does not end on the title: $(tail -1 "$kept")"
+tail -1 "$kept" | grep -q " end [0-9]* $ended_on 0 0 0$" || fail "the kept recording does not end as asked: $(tail -1 "$kept")"
 "$sim" --replay "$kept" >/dev/null || fail "the kept recording does not replay"
 
 echo "PASS: a live game recorded and replayed to its end, headless and in the window; every game kept by the setting"

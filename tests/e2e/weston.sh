@@ -25,11 +25,14 @@ export XDG_RUNTIME_DIR=$X_SESSION_DIR/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Weston's window fills the top left of the outer screen, so a point on its
 # desktop is the same point on the outer screen.
+x_session_lock_displays || fail "no turn to take a display for XWayland within 60 s"
 weston --backend=x11-backend.so --use-pixman --xwayland --no-config --socket=zappolo-test \
-  --width=1200 --height=900 --idle-time=0 >"$X_SESSION_DIR/weston.log" 2>&1 &
+  --width=1200 --height=900 --idle-time=0 >"$X_SESSION_DIR/weston.log" 2>&1 {x_session_lock_fd}>&- &
 weston_pid=$!
 at_exit "x_session_end_process $weston_pid"
-wait_until 20 grep -qs 'xserver listening on display :' "$X_SESSION_DIR/weston.log" ||
+wait_until 20 grep -qs 'xserver listening on display :' "$X_SESSION_DIR/weston.log"
+x_session_unlock_displays
+grep -qs 'xserver listening on display :' "$X_SESSION_DIR/weston.log" ||
   fail "weston did not start XWayland; it said: $(cat "$X_SESSION_DIR/weston.log")"
 xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$X_SESSION_DIR/weston.log" | head -1)
 [ -S "$XDG_RUNTIME_DIR/zappolo-test" ] || fail "weston has no Wayland socket"

@@ -4,7 +4,8 @@ asked by SIGTERM, SIGINT, SIGHUP or SIGPIPE it ends by itself (status 0, not
 the 128 + N its watchdog gives a game that did not end in time) with its
 recording closed by the end line; a recordings folder it cannot use is said
 once at the start; a full disk (a small tmpfs, mounted here as root) is said
-once when it happens, and never again at the end. Each case prints what it
+once when it happens, and never again at the end; both in Japanese, the
+game's own language, and with --lang en in English. Each case prints what it
 saw; any that fails makes the test fail.
 
 Usage: quitting.py ZAPPOLO ZAPPOLO_SIM
@@ -25,7 +26,13 @@ GAME, SIM = sys.argv[1], sys.argv[2]
 def start(tmp, args, env=None):
     full_env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
     full_env.update({"SDL_VIDEODRIVER": "offscreen", "XDG_CONFIG_HOME": str(tmp / "config"),
-                     "XDG_STATE_HOME": str(tmp / "state"), **(env or {})})
+                     "XDG_STATE_HOME": str(tmp / "state"), "XDG_DATA_HOME": str(tmp / "data"), **(env or {})})
+    # No first start: that opens the help window and writes the settings
+    # (tests/e2e/first_start.sh plays it), which is not what is tested here.
+    settings = pathlib.Path(full_env["XDG_CONFIG_HOME"]) / "zappolo" / "settings.ini"
+    if not settings.exists():
+        settings.parent.mkdir(parents=True, exist_ok=True)
+        settings.write_text("# the tests: not a first start\n")
     err = open(tmp / "stderr", "w+")
     return subprocess.Popen([GAME, *args], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=err,
                             env=full_env), err
@@ -102,8 +109,12 @@ def check_unusable_folder(tmp):
     (tmp / "config" / "zappolo" / "settings.ini").write_text("record_games = true\n")
     blocker = tmp / "blocker"
     blocker.write_text("a file where the state folder should be\n")
-    line = f"zappolo: this game is not recorded: cannot make {blocker}/zappolo/recordings: Not a directory\n"
-    failures = check_said_once("recordings folder unusable", tmp, [], line, 0, {"XDG_STATE_HOME": str(blocker)})
+    folder = blocker / "zappolo" / "recordings"
+    failures = []
+    for args, line in (([], f"zappolo: このゲームは記録されません: {folder} を作れません: Not a directory\n"),
+                       (["--lang", "en"], f"zappolo: this game is not recorded: cannot make {folder}: Not a directory\n")):
+        failures += check_said_once(f"recordings folder unusable {args}", tmp, args, line, 0,
+                                    {"XDG_STATE_HOME": str(blocker)})
     (tmp / "config" / "zappolo" / "settings.ini").unlink()
     return failures
 
@@ -128,9 +139,13 @@ def check_full_disk(tmp):
         except OSError:
             pass
         os.close(filler)
-        line = (f"zappolo: the recording {rec} stops here: No space left on device "
-                f"(the game goes on unrecorded)\n")
-        return check_said_once("full disk", tmp, ["--record", str(rec)], line, 1)
+        failures = []
+        for args, line in (([], f"zappolo: 記録 {rec} はここで途切れます: No space left on device"
+                                f"（ゲームは記録なしで続きます）\n"),
+                           (["--lang", "en"], f"zappolo: the recording {rec} stops here: No space left on device "
+                                              f"(the game goes on unrecorded)\n")):
+            failures += check_said_once(f"full disk {args}", tmp, ["--record", str(rec), *args], line, 1)
+        return failures
     finally:
         subprocess.run(["umount", str(disk)])
 

@@ -7,8 +7,12 @@
 // openPage's `touch` makes a touch screen (a phone's or a tablet's, with
 // its pointer coarse), `scripts: false` a browser with scripts turned off
 // (where scriptsOff says it can); touch(page) puts fingers on a page and
-// closePage(page) closes it; openPage's `init` functions run in
-// every document of the page before its own scripts. Firefox can also plug in a game pad
+// closePage(page) closes it; Chromium's fontsDrawn(page) names the fonts
+// each shown text was drawn in; openPage's `init` functions run in
+// every document of the page before its own scripts, after the `stored`
+// names and values are put in its storage, as a player's earlier visits
+// leave them; the page's first visit is over there (unless `firstVisit`),
+// so that the first visit's line is shown only to the test of it. Firefox can also plug in a game pad
 // (virtualPads): a device added to its own gamepad service through the
 // service's test interface, which it opens only to a browser run for
 // automation that reaches no address but this machine's.
@@ -17,6 +21,16 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { atExit, runNow } from "./at_exit.mjs";
+
+// What the page keeps in the browser; the blank document a page starts on
+// has no storage.
+const store = (entries) => {
+  try {
+    for (const [name, value] of entries) localStorage.setItem(name, value);
+  } catch {}
+};
+const storedEntries = (firstVisit, stored) =>
+  Object.entries(firstVisit ? stored : { "zappolo.seen": "yes", ...stored });
 
 const installed = (name) => execFileSync("sh", ["-c", `command -v ${name}`]).toString().trim();
 
@@ -31,10 +45,11 @@ async function chromium() {
   return {
     version: browser.version(),
     scriptsOff: true,
-    async openPage({ width, height, ratio = 1, touch = false, scripts = true, init = [] }) {
+    async openPage({ width, height, ratio = 1, touch = false, scripts = true, firstVisit = false, stored = {}, init = [] }) {
       const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: ratio,
                                                  hasTouch: touch, isMobile: touch, javaScriptEnabled: scripts });
       const page = await context.newPage();
+      await page.addInitScript(store, storedEntries(firstVisit, stored));
       for (const f of init) await page.addInitScript(f);
       return page;
     },
@@ -51,6 +66,29 @@ async function chromium() {
       };
     },
     closePage: (page) => page.context().close(),
+    // The fonts the browser drew the page's shown texts in, through its
+    // DevTools protocol (Firefox answers no such question): one
+    // { text, fonts: [{ familyName, isCustomFont, glyphCount }] } for each
+    // element whose own text is on view.
+    async fontsDrawn(page) {
+      const cdp = await page.context().newCDPSession(page);
+      try {
+        await cdp.send("DOM.enable");
+        await cdp.send("CSS.enable");
+        const { root } = await cdp.send("DOM.getDocument", { depth: -1 });
+        const { nodeIds } = await cdp.send("DOM.querySelectorAll", { nodeId: root.nodeId, selector: "body *" });
+        const drawn = [];
+        for (const nodeId of nodeIds) {
+          const { fonts } = await cdp.send("CSS.getPlatformFontsForNode", { nodeId });
+          if (!fonts.length) continue;
+          const { outerHTML } = await cdp.send("DOM.getOuterHTML", { nodeId });
+          drawn.push({ text: outerHTML.slice(0, 120), fonts });
+        }
+        return drawn;
+      } finally {
+        await cdp.detach();
+      }
+    },
     touchAnnounced: true,  // its touch pages say they have a touch screen (navigator.maxTouchPoints)
     close: () => browser.close(),
   };
@@ -77,9 +115,10 @@ async function firefox() {
   return {
     version: await browser.version(),
     virtualPads: true,
-    async openPage({ width, height, ratio = 1, touch = false, init = [] }) {
+    async openPage({ width, height, ratio = 1, touch = false, firstVisit = false, stored = {}, init = [] }) {
       const page = await browser.newPage();
       await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: touch });
+      await page.evaluateOnNewDocument(store, storedEntries(firstVisit, stored));
       for (const f of init) await page.evaluateOnNewDocument(f);
       return page;
     },

@@ -178,6 +178,8 @@ try {
   await started(page);
   pads = await padsOf(page);
   check(pads.on === "true" && pads.listeners === 2, `pads stay on at the next visit (${JSON.stringify(pads)})`);
+  const kept = await page.evaluate(() => localStorage.getItem("zappolo.pads"));
+  check(kept === "on", `the choice is kept under the name it always had, zappolo.pads (${kept})`);
   await page.click("#pad-button");
   pads = await padsOf(page);
   check(pads.on === "false" && pads.listeners === 0, `the Pad button turns pads off: no listener left (${JSON.stringify(pads)})`);
@@ -281,8 +283,14 @@ try {
   check(/\n\d+ key Form2 39\b/.test(taken.text) && /\n\d+ click Form1 Command1\b/.test(taken.text),
         "the page's recording holds the keys and the click it was given");
   check(replayed.status === 0, `zappolo-sim --replay plays the page's recording with status 0 (${replayed.status}: ${replayed.stderr.trim()})`);
-  check(replayed.status === 0 && JSON.stringify(JSON.parse(replayed.stdout)) === JSON.stringify(taken.state),
-        `... to the state the page was in (${replayed.stdout.trim().slice(0, 120)})`);
+  // The recording ends on the live clock's reading as it was handed out, and
+  // the state is read just after it: the clock alone may have moved on.
+  const { clock: replayedClock, ...replayedRest } = replayed.status === 0 ? JSON.parse(replayed.stdout) : {};
+  const { clock: pageClock, ...pageRest } = taken.state;
+  check(replayed.status === 0 && JSON.stringify(replayedRest) === JSON.stringify(pageRest) &&
+          pageClock >= replayedClock && pageClock - replayedClock < 1000,
+        `... to the state the page was in, its clock ${replayedClock} beside the page's ${pageClock} ` +
+        `(${replayed.stdout.trim().slice(0, 120)})`);
 
   // Names: the tab says the game and the screen, the canvas is labelled,
   // every button of the page is named in words.
@@ -309,11 +317,12 @@ try {
   await page.keyboard.press("Enter");
   check((await padsOf(page)).on === "true", "Enter on the focused Pad button turns pads on");
   const order = [];
-  for (let i = 0; i < 3; ++i) {
+  for (let i = 0; i < 4; ++i) {
     await page.keyboard.press("Tab");
     order.push((await focus()).id);
   }
-  check(order.join(" ") === "help-button fullscreen-button close-button", `Tab goes on to ?, □ and × (${order.join(" ")})`);
+  check(order.join(" ") === "settings-button help-button fullscreen-button close-button",
+        `Tab goes on to 設定, ?, □ and × (${order.join(" ")})`);
   await page.keyboard.down("Shift");
   await page.keyboard.press("Tab");
   await page.keyboard.up("Shift");
@@ -511,7 +520,7 @@ if (pageRecording !== null) {
   const { DISPLAY, WAYLAND_DISPLAY, ...env } = process.env;
   const watched = spawnSync(game, ["--replay", file], {
     encoding: "utf8", timeout: 120000,
-    env: { ...env, SDL_VIDEODRIVER: "offscreen", XDG_CONFIG_HOME: home, XDG_STATE_HOME: home },
+    env: { ...env, SDL_VIDEODRIVER: "offscreen", XDG_CONFIG_HOME: home, XDG_STATE_HOME: home, XDG_DATA_HOME: home },
   });
   fs.rmSync(home, { recursive: true, force: true });
   check(watched.status === 0, `zappolo --replay plays the page's recording on the desktop with status 0 (${watched.status}: ${(watched.stderr ?? "").trim()})`);

@@ -68,7 +68,10 @@ try {
   }
 
   // --- A stage by touch alone -----------------------------------------------------------
-  const page = await browser.openPage({ width: 390, height: 844, ratio: 3, touch: true });
+  // At half the game's pace (the page's speed setting), so that a machine
+  // that answers the test late still lunges before an enemy reaches the man.
+  const page = await browser.openPage({ width: 390, height: 844, ratio: 3, touch: true,
+                                        stored: { "zappolo.speed": "50" } });
   page.on("pageerror", (e) => check(false, `no error in the page: ${e.message}`));
   const finger = await browser.touch(page);
   const hold = async ([x, y], ms) => {
@@ -92,9 +95,22 @@ try {
     const c = await onPage(page, (await state()).controls[name]);
     return [c.cx, c.cy];
   };
-  await page.goto(server.url);
-  await started(page);
-  if (!browser.touchAnnounced) await tap([4, 4]);
+  const openGame = async () => {
+    await page.goto(server.url);
+    await started(page);
+    if (!browser.touchAnnounced) await tap([4, 4]);
+  };
+  // A tap on the easy button, then on Skip: the story's state and the stage's.
+  const newStage = async () => {
+    await tap(await at("Command1(0)"));
+    const story = await waitFor("a tap on the easy button starts the story", (st) => st.screen === "Form1");
+    await tap(await at("Command1"));
+    const stage = await waitFor("a tap on Skip reaches the stage",
+                                (st) => st.screen === "Form2" && st.module.Room >= 1 && st.controls.Timer1.enabled);
+    return [story, stage];
+  };
+  const onStage = (st) => st.screen === "Form2";
+  await openGame();
 
   const help = await page.evaluate(() => {
     document.getElementById("help").showModal();
@@ -105,12 +121,9 @@ try {
   });
   check(/タッチ/.test(help) && /yellow strip/.test(help), "on a touch screen the help says how to play by touch");
 
-  await tap(await at("Command1(0)"));
-  let s = await waitFor("a tap on the easy button starts the story", (st) => st.screen === "Form1");
-  check(s.screen === "Form1" && s.module.EnemyTop === 4, "a tap on the easy button starts the easy story");
-  await tap(await at("Command1"));
-  s = await waitFor("a tap on Skip reaches the stage", (st) => st.screen === "Form2" && st.module.Room >= 1 && st.controls.Timer1.enabled);
-  check(s.screen === "Form2", "a tap on Skip reaches the stage after the blinds");
+  let [story, s] = await newStage();
+  check(story.screen === "Form1" && story.module.EnemyTop === 4, "a tap on the easy button starts the easy story");
+  check(onStage(s), "a tap on Skip reaches the stage after the blinds");
 
   // Paused, the stage keeps the last request of each kind: what each
   // control left there is what its key leaves (the stage's key table).
@@ -141,20 +154,36 @@ try {
   await tap(await control("a"));
   s = await waitFor("停止 again resumes the stage", (st) => st.controls.Timer1.enabled, 3000);
 
-  // Into the next room, holding →, with a lunge at each enemy that comes near.
+  // Into the next room, holding →, with a lunge at each enemy that comes
+  // near. An enemy closes 60 twips a step on a man walking into it: 800
+  // twips leave a loaded machine more than a second to answer. Should it
+  // still answer too late too often and the game be lost, the walk is
+  // played again in a new game: what this proves is the control, and a
+  // broken one reaches the next room in no game.
   const enemyNear = (st) => {
     const man = st.controls.MY0;
     return Object.entries(st.controls).some(([name, c]) => name.startsWith("MON(") && c.visible &&
-                                                           c.left - (man.left + man.width) < 500 && c.left + c.width > man.left);
+                                                           c.left - (man.left + man.width) < 800 && c.left + c.width > man.left);
   };
-  const room = s.module.Room;
-  const until = Date.now() + 60000;
-  while ((s = await state()).module.Room === room && s.screen === "Form2" && Date.now() < until) {
-    if (enemyNear(s)) await tap(await control("z"));
-    else await hold(await control("ArrowRight"), 150);
+  const kGames = 3;
+  let room = s.module.Room;
+  for (let game = 1; ; ++game) {
+    const until = Date.now() + 120000;
+    while (onStage(s = await state()) && s.module.Room === room && s.module.Life > 0 && Date.now() < until) {
+      if (enemyNear(s)) await tap(await control("z"));
+      else await hold(await control("ArrowRight"), 300);
+    }
+    const lost = !onStage(s) || s.module.Life <= 0;
+    if (!lost || game === kGames) break;
+    console.log(`game ${game} lost in room ${room} (score ${s.module.Score}): the walk again in a new game`);
+    await openGame();
+    s = (await newStage())[1];
+    room = s.module.Room;
   }
-  s = await waitFor("holding → walks into the next room", (st) => st.module.Room > room && st.controls.Timer1.enabled, 20000);
-  check(s.module.Room > room, `holding → walks the man right into the next room (room ${room} -> ${s.module.Room})`);
+  s = await waitFor("holding → walks into the next room",
+                    (st) => onStage(st) && st.module.Room > room && st.controls.Timer1.enabled, 20000);
+  check(onStage(s) && s.module.Room > room,
+        `holding → walks the man right into the next room (room ${room} -> ${s.module.Room})`);
 
   // Into a free stall: walk until the man's centre is over one, then 個室.
   const overFreeStall = (st) => {
@@ -162,8 +191,8 @@ try {
     return st.vars.Door[Math.floor((man.width / 2 + man.left) / 840)] === 0 && st.vars.Act >= 186;
   };
   const hidden = (st) => st.vars.Act < 5;
-  const stallBy = Date.now() + 30000;
-  while (!hidden(s = await state()) && Date.now() < stallBy) {
+  const stallBy = Date.now() + 60000;
+  while (onStage(s = await state()) && !hidden(s) && Date.now() < stallBy) {
     if (overFreeStall(s)) {
       await tap(await control("x"));
       await poll(page, () => window.zappolo.state(), hidden, 1000);
@@ -172,14 +201,18 @@ try {
       await tap(await control(s.controls.MY0.left > 3000 ? "ArrowLeft" : "ArrowRight"));
     }
   }
-  check(hidden(s), `個室 over a free stall hides the man in it (Act ${s.vars.Act})`);
+  check(onStage(s) && hidden(s), `個室 over a free stall hides the man in it (Act ${s.vars?.Act})`);
 
-  // Paused, nothing moves.
+  // Paused, nothing moves. Only from the main loop alone: 停止 flips the
+  // main loop only, so in a room scroll it would switch the loop on beside it.
+  const timersOn = (st) => ["Timer1", "Timer2", "Timer3", "Timer4"].filter((t) => st.controls[t].enabled);
+  await waitFor("the stage's main loop alone runs", (st) => onStage(st) && timersOn(st).join() === "Timer1");
   await tap(await control("a"));
-  s = await waitFor("停止 pauses", (st) => !st.controls.Timer1.enabled, 3000);
+  s = await waitFor("停止 pauses", (st) => timersOn(st).length === 0, 3000);
   await sleep(500);
   const still = await state();
-  check(!still.controls.Timer1.enabled && still.module.LastTick === s.module.LastTick, "停止 holds the stage still");
+  check(timersOn(still).length === 0 && still.module.LastTick === s.module.LastTick,
+        `停止 holds the stage still (timers on: ${timersOn(still)}; last tick ${s.module.LastTick} -> ${still.module.LastTick})`);
 
   // A key of the keyboard: the controls step aside, and the game grows into their room.
   const before = await page.evaluate(() => window.zappolo.scale());

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The page's words come from the texts table: the shell's files hold none
+"""The page's words come from the texts tables: the shell's files hold none
 of their own outside comments (only {{key}} marks and ASCII), every mark
-names a text of lang/ja.h, and the built page holds no mark left unfilled.
+names a text of lang/ja.h (and so of every table), and the built page holds
+no mark left unfilled.
 
 usage: words_check.py SOURCE_DIR PAGE_DIR
 """

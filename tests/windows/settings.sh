@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows game keeps its settings where Windows keeps a user's roaming
 # program data: --help names %APPDATA%\zappolo\settings.ini, and F11 (full
-# screen, which the settings remember) writes that very file, whole.
+# screen, which the settings remember) writes that very file, whole; the
+# help names nothing of Linux's (XDG folders, signals, X11).
 #
 # Usage: settings.sh DIR LINUX_SIM   (DIR as wine_prefix.sh made it)
 set -u
@@ -19,6 +20,8 @@ rm -f "$file"
 help=$("$dir/zappolo" --help | tr -d '\r')
 grep -qxF "  C:\\users\\$user\\AppData\\Roaming\\zappolo\\settings.ini" <<<"$help" ||
   fail "--help does not name the roaming settings file: $help"
+# Nor what Windows does not have: the XDG folders, signals, X11 and Wayland.
+! grep -nE 'XDG_|SIG[A-Z]|signal|x11|[Ww]ayland' <<<"$help" || fail "--help names what only Linux has"
 game_screens "$sim"
 game_start "$dir/zappolo" --scale 2
 title=$(game_title) || exit 1

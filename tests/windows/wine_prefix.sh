@@ -19,6 +19,13 @@ game=$(find "$dir" -mindepth 1 -maxdepth 1 -type d -name 'zappolo-*-windows-x64'
 export WINEPREFIX=$dir/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 "$loader" wineboot --init >"$dir/wineboot.log" 2>&1 || { cat "$dir/wineboot.log" >&2; exit 1; }
 "$server" -w
+# Wine links the user's Desktop, Documents, Pictures and the like to the real
+# home: folders of the prefix instead, so that what the game writes there (a
+# screenshot) stays inside the tests' own files.
+for link in "$WINEPREFIX/drive_c/users/$(id -un)"/*; do
+  [ -L "$link" ] || continue
+  rm "$link" && mkdir "$link"
+done
 for exe in zappolo zappolo-sim; do
   cat >"$dir/$exe" <<WRAPPER
 #!/bin/sh

@@ -29,13 +29,27 @@ EXPECTED = {
 }
 
 
-def imports(data):
+def headers(data):
+    """What objdump -p says of a program or DLL held in memory."""
     with tempfile.NamedTemporaryFile() as f:
         f.write(data)
         f.flush()
-        out = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", f.name], capture_output=True, text=True,
-                             check=True).stdout
+        return subprocess.run(["x86_64-w64-mingw32-objdump", "-p", f.name], capture_output=True, text=True,
+                              check=True).stdout
+
+
+def imports(out):
     return re.findall(r"DLL Name: (\S+)", out)
+
+
+# Resource types a program must carry: its icon (the pictures and the group
+# Explorer picks from) and the manifest.
+RT_ICON, RT_GROUP_ICON, RT_MANIFEST = 3, 14, 24
+
+
+def resource_types(out):
+    """The types in the resource directory's first level."""
+    return {int(t, 16) for t in re.findall(r"^[0-9a-f]{3}   Entry: ID: 0x([0-9a-f]+)", out, re.MULTILINE)}
 
 
 def main():
@@ -53,9 +67,14 @@ def main():
         for name in sorted(held):
             if not name.endswith((".exe", ".dll")):
                 continue
-            for dll in imports(z.read(top + name)):
+            out = headers(z.read(top + name))
+            for dll in imports(out):
                 if dll not in held and dll.lower().removesuffix(".dll") not in WINDOWS_OWN:
                     failures.append(f"{name} imports {dll}, which is neither in the zip nor Windows' own")
+            if name.endswith(".exe"):
+                lacking = {RT_ICON, RT_GROUP_ICON, RT_MANIFEST} - resource_types(out)
+                if lacking:
+                    failures.append(f"{name} lacks the resources of types {sorted(lacking)} (icon, manifest)")
         readme = z.read(top + "README.txt").decode()
         if f"ZAPPOLO {version} for Windows" not in readme:
             failures.append("the README does not name the version")
@@ -65,7 +84,7 @@ def main():
     for f in failures:
         print(f"FAIL: {f}")
     if not failures:
-        print(f"{path}: {len(EXPECTED)} files as expected, every DLL import found")
+        print(f"{path}: {len(EXPECTED)} files as expected, every DLL import found, both programs with their icon")
     return 1 if failures else 0
 
 

@@ -6,8 +6,8 @@
 "use strict";
 
 (() => {
-  // file:// and plain http away from this machine have no service workers.
-  if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
+  // The page's notice line, at its top for a while; the game's own messages
+  // go there too (page.js).
   const notice = document.getElementById("notice");
   let quiet = 0;
   const say = (text) => {
@@ -16,6 +16,9 @@
     clearTimeout(quiet);
     quiet = setTimeout(() => { notice.hidden = true; }, 10000);
   };
+  window.zappoloNotice = say;
+  // file:// and plain http away from this machine have no service workers.
+  if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
   const kUpdated = "zappolo.updated";
   const session = (f) => {
     try {

@@ -1,7 +1,7 @@
 // The page around the game: loads the game and its fonts side by side,
 // starts the WebAssembly game and keeps the framed box (caption, scale,
-// close, help, full screen, the game pads' switch), the page's own keys and
-// the tab's title. The game itself lives in zappolo.wasm; this is only its
+// close, help, full screen, the game pads' switch, the settings: speed,
+// language and screenshots), the page's own keys and the tab's title. The game itself lives in zappolo.wasm; this is only its
 // window frame.
 "use strict";
 
@@ -18,6 +18,7 @@
   let largest = { width: 1, height: 1 };  // every screen's client area fits this at scale 1
   let pads = 0;        // the game's pads, which the Pad button turns on and off
   let screen = null;   // what the page knows of the screen on view (kScreens)
+  let screenName = "";  // its design name
   let frame = { width: 1, height: 1 };  // the frame of the screen on view, in device pixels
   let ended = false;
 
@@ -120,10 +121,10 @@
 
   // Game pads are off until the player turns them on, and stay as the player
   // left them on the next visit. Storage the browser refuses only forgets.
-  const kPadsKey = "zappolo.pads";
+  let padsKey = "";  // the front end names it (PageFrontEnd::where_file_goes)
   function padsWanted() {
     try {
-      return localStorage.getItem(kPadsKey) === "on";
+      return localStorage.getItem(padsKey) === "on";
     } catch {
       return false;
     }
@@ -136,25 +137,276 @@
   function setPads(on) {
     showPads(on);
     try {
-      localStorage.setItem(kPadsKey, on ? "on" : "off");
+      localStorage.setItem(padsKey, on ? "on" : "off");
     } catch {}
     if (pads) game._zp_listen_pads(pads, on ? 1 : 0);
   }
   const togglePads = () => setPads($("pad-button").getAttribute("aria-pressed") !== "true");
+
+  // A string on the module's heap, NUL-terminated, for a call into the
+  // game; whoever takes it frees it.
+  function toHeap(text) {
+    const bytes = new TextEncoder().encode(text);
+    const at = game._malloc(bytes.length + 1);
+    game.HEAPU8.set(bytes, at);
+    game.HEAPU8[at + bytes.length] = 0;
+    return at;
+  }
+
+  // Calls `entry` of the module with `text` as a C string; answers the JSON
+  // the entry answers.
+  function callWithText(entry, text) {
+    const at = toHeap(text);
+    try {
+      return JSON.parse(game.UTF8ToString(entry(frontEnd, at)));
+    } finally {
+      game._free(at);
+    }
+  }
+
+  // --- The player's own stage keys ---------------------------------------------------
+  // Kept as { key_lunge: "Space", ... } by the browser; the game checks a
+  // binding (refusing one key for two uses, or a key the page keeps) and
+  // names the keys in force, which the help, the touch controls and the
+  // first visit's line then show.
+  const kKeysKey = "zappolo.keys";
+  let keysAsked = {};
+  let keysInForce = [];   // the game's answer: [{ setting, does, name, shown, key, code }]
+  let keyWanted = null;   // the setting whose button waits for a key
+  function storedKeys() {
+    try {
+      const kept = JSON.parse(localStorage.getItem(kKeysKey) ?? "{}");
+      return kept && typeof kept === "object" ? kept : {};
+    } catch {
+      return {};
+    }
+  }
+  // Asks the game for these bindings, all or none; answers its problems.
+  function bindKeys(asked) {
+    const names = keysInForce.map(({ setting }) => String(asked[setting] ?? "").replace(/\s/g, ""));
+    const answer = callWithText(game._zp_set_keys, names.join("\n"));
+    keysInForce = answer.keys;
+    showKeys();
+    return answer.problems;
+  }
+  function showKeys() {
+    $("keys-list").replaceChildren(...keysInForce.map(({ setting, does, name, shown }) => {
+      const row = document.createElement("p"), button = document.createElement("button");
+      button.type = "button";
+      button.dataset.setting = setting;
+      button.textContent = setting === keyWanted ? "{{page.keys.press}}" : shown;
+      button.setAttribute("aria-label", `${does}: ${setting === keyWanted ? "{{page.keys.press}}" : name}`);
+      button.addEventListener("click", () => {
+        keyWanted = setting;
+        $("keys-problem").textContent = "";
+        showKeys();
+        $("keys-list").querySelector(`[data-setting="${setting}"]`).focus();
+      });
+      row.append(`${does}: `, button);
+      return row;
+    }));
+    for (const control of document.querySelectorAll("#touch button[data-stage]")) {
+      const k = keysInForce.find(({ setting }) => setting === control.dataset.stage);
+      if (!k) continue;
+      control.dataset.key = k.key;
+      control.dataset.code = k.code;
+      const label = control.querySelector("small.key");
+      if (label) label.textContent = k.shown;
+    }
+    showFirstHelp();
+  }
+  function keyPressed(e) {
+    if (!keyWanted) return;
+    e.preventDefault();
+    const setting = keyWanted;
+    keyWanted = null;
+    if (e.code !== "Escape") {
+      // A letter or digit as the layout types it, any other key by its place.
+      const name = /^[a-z0-9]$/i.test(e.key) ? e.key : e.code;
+      const asked = { ...keysAsked, [setting]: name };
+      const problems = bindKeys(asked);
+      $("keys-problem").textContent = problems.join(" ");
+      if (!problems.length) {
+        keysAsked = asked;
+        try {
+          localStorage.setItem(kKeysKey, JSON.stringify(asked));
+        } catch {}
+      }
+    }
+    showKeys();
+    $("keys-list").querySelector(`[data-setting="${setting}"]`)?.focus();
+  }
+  function designKeys() {
+    keysAsked = {};
+    try {
+      localStorage.removeItem(kKeysKey);
+    } catch {}
+    $("keys-problem").textContent = "";
+    bindKeys({});
+  }
+
+  // --- The first visit ------------------------------------------------------------------
+  // How to play in one line, under the game until the first stage shows.
+  const kSeenKey = "zappolo.seen";
+  let firstVisit = true;
+  try {
+    firstVisit = localStorage.getItem(kSeenKey) !== "yes";
+  } catch {}
+  function showFirstHelp() {
+    const line = $("first-help");
+    line.hidden = !firstVisit;
+    if (!firstVisit) return;
+    const names = Object.fromEntries(keysInForce.map(({ setting, shown }) => [setting, shown]));
+    line.textContent = fill("{{page.first-help}}", names);
+  }
+  function firstGameStarted() {
+    if (!firstVisit) return;
+    firstVisit = false;
+    showFirstHelp();
+    try {
+      localStorage.setItem(kSeenKey, "yes");
+    } catch {}
+  }
+
+  // The best scores are the game's (frontends/web/scores_panel.cpp): the
+  // page keeps their text and draws the panel it is handed.
+  let namedRow = null;  // the row whose name the panel's field is for
+  function showScores(view) {
+    $("scores-caption").textContent = view.caption;
+    $("scores-trouble").textContent = view.trouble;
+    $("scores-trouble").hidden = !view.trouble;
+    const tables = view.tables.map((t, which) => {
+      const table = document.createElement("table");
+      const caption = table.createCaption();
+      caption.textContent = t.caption;
+      const head = table.createTHead().insertRow();
+      for (const h of view.heads) head.append(Object.assign(document.createElement("th"), { textContent: h }));
+      const body = table.createTBody();
+      t.rows.forEach((cells, place) => {
+        const row = body.insertRow();
+        if (view.naming?.table === which && view.naming.place === place) row.className = "naming";
+        if (!cells[1] && !cells[2]) row.classList.add("empty");
+        for (const c of cells) row.insertCell().textContent = c;
+      });
+      return table;
+    });
+    $("scores-tables").replaceChildren(...tables);
+    if ($("scores").hidden) {
+      $("scores").hidden = false;
+      document.body.classList.add("scores-shown");
+    }
+    placeScores();
+    const field = $("scores-name"), naming = view.naming;
+    const row = naming ? `${naming.table}:${naming.place}` : null;
+    $("scores-naming").hidden = !naming;
+    if (naming && row !== namedRow) {
+      // A new row: its name offered, ready to type over.
+      $("scores-hint").textContent = naming.hint;
+      field.value = naming.name;
+      field.focus();
+      field.select();
+    }
+    namedRow = row;
+  }
+  // Beside the game where the viewport has room for both, under it where not.
+  function placeScores() {
+    if ($("scores").hidden) return;
+    document.body.classList.remove("scores-under");
+    const room = window.innerWidth - box.offsetWidth - 12 - 16;
+    document.body.classList.toggle("scores-under", $("scores").offsetWidth > room);
+  }
+  function nameScore() {
+    if (!frontEnd) return;
+    const at = toHeap($("scores-name").value);
+    try {
+      game._zp_name_score(frontEnd, at);
+    } finally {
+      game._free(at);
+    }
+  }
+
+  // The settings the game takes when it starts, its speed and its language,
+  // are kept for the next visit. Changed on the title, where nothing is
+  // lost, the page starts again with them at once; later, the next game
+  // takes them, which `note` says until then.
+  function takeAtStart(note, inForce) {
+    if (screenName === "Form4" && !ended) location.reload();
+    else $(note).hidden = inForce;
+  }
+  // The speed: 100, 75 or 50 percent of the game's pace.
+  let speedKey = "";  // the front end names it (web::stored_setting)
+  function speedWanted() {
+    try {
+      const kept = localStorage.getItem(speedKey);
+      return ["100", "75", "50"].includes(kept) ? Number(kept) : 100;
+    } catch {
+      return 100;
+    }
+  }
+  function setSpeed(speed) {
+    try {
+      localStorage.setItem(speedKey, String(speed));
+    } catch {}
+    takeAtStart("speed-next", speed === game._zp_speed(frontEnd));
+  }
+  // The language (language.js keeps it).
+  const language = window.zappoloLanguage;
+  function setLanguage(code) {
+    language.keep(code);
+    takeAtStart("language-next", code === language.code);
+  }
+  function openSettings() {
+    if (!frontEnd || ended || $("settings").open) return;
+    $("speed-setting").value = String(speedWanted());
+    $("speed-next").hidden = speedWanted() === game._zp_speed(frontEnd);
+    $("language-setting").value = language.wanted();
+    $("language-next").hidden = language.wanted() === language.code;
+    $("settings").showModal();
+    game._zp_settings_open(frontEnd, 1);
+  }
+
+  // F12 or the settings' button: the game draws the screen on view for it
+  // (page.saveShot takes it), which becomes a PNG download named by the time
+  // it was taken.
+  const saveShot = () => frontEnd && !ended && game._zp_save_shot(frontEnd);
+  const two = (n) => String(n).padStart(2, "0");
+  const shotName = (t) =>
+    `zappolo-${t.getFullYear()}${two(t.getMonth() + 1)}${two(t.getDate())}-${two(t.getHours())}${two(t.getMinutes())}${two(t.getSeconds())}.png`;
+  function download(image) {
+    const shot = document.createElement("canvas");
+    shot.width = image.width;
+    shot.height = image.height;
+    shot.getContext("2d").putImageData(image, 0, 0);
+    shot.toBlob((blob) => {
+      if (!blob) return;
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(blob);
+      link.download = shotName(new Date());
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    }, "image/png");
+  }
   const openHelp = () => frontEnd && game._zp_open_help(frontEnd);
   const closeGame = () => frontEnd && game._zp_close(frontEnd);
 
   // What the front end calls (frontends/web/page.cpp).
   const page = {
-    start(fe, width, height) {
+    start(fe, width, height, padsName) {
       frontEnd = fe;
+      padsKey = padsName;
       largest = { width, height };
+      // The design's keys first: the answer lists the stage keys in order.
+      keysInForce = callWithText(game._zp_set_keys, "").keys;
+      keysAsked = storedKeys();
+      if (bindKeys(keysAsked).length) keysAsked = {};  // kept by another version, say: the design's
       $("loading").hidden = true;
       box.hidden = false;
       return fittingScale();
     },
     showScreen(name, caption, width, height) {
       screen = kScreens[name] ?? { title: caption, inPlay: false };
+      screenName = name;
+      if (name === "Form2") firstGameStarted();
       $("caption").textContent = caption;
       setTitle(screen.title);
       frame = { width, height };
@@ -164,25 +416,72 @@
       context.putImageData(image, 0, 0, x, y, w, h);
       if (window.zappolo.firstFrameMs === null) window.zappolo.firstFrameMs = performance.now();
     },
+    helpClear() {
+      $("help-text").replaceChildren();
+    },
     helpLine(style, text) {
       const line = document.createElement(["h2", "h3", "p", "div"][style]);
       if (style === 3) line.className = "gap";
       else line.textContent = text;
       $("help-text").append(line);
     },
+    // The language the game shows: the one language.js picked.
+    language: () => language.code,
     startPads(p) {
       pads = p;
       const on = padsWanted();
       showPads(on);
       return on;
     },
+    message(text) {
+      window.zappoloNotice(text);
+    },
     padUsed() {
       window.zappoloTouch?.hide();
+    },
+    saveShot: download,
+    speed(storedName) {
+      speedKey = storedName;
+      return speedWanted();
     },
     openHelp() {
       if (!$("help").open) $("help").showModal();
     },
     // The keyboard is the page's again (the front end has let it go).
+    // Storage the browser refuses keeps no table: kind 2.
+    readScores(key, kindAt) {
+      let text = null;
+      try {
+        text = localStorage.getItem(key);
+      } catch {
+        game.HEAP32[kindAt >> 2] = 2;
+        return 0;
+      }
+      game.HEAP32[kindAt >> 2] = text === null ? 0 : 1;
+      return text === null ? 0 : toHeap(text);
+    },
+    writeScores(key, text) {
+      try {
+        localStorage.setItem(key, text);
+        return 1;
+      } catch {
+        return 0;
+      }
+    },
+    // A text the game cannot read goes to the first free key beside it, never lost.
+    setScoresAside(key) {
+      try {
+        let n = 1;
+        while (localStorage.getItem(`${key}.bad-${n}`) !== null) ++n;
+        const aside = `${key}.bad-${n}`;
+        localStorage.setItem(aside, localStorage.getItem(key) ?? "");
+        localStorage.removeItem(key);
+        return toHeap(aside);
+      } catch {
+        return 0;
+      }
+    },
+    showScores,
     ended() {
       ended = true;
       if (document.fullscreenElement) document.exitFullscreen();
@@ -196,11 +495,12 @@
 
   // --- The page's own keys ------------------------------------------------------
   // Each title-bar button has a key the game never sees: F1 (the game's own
-  // help key), F2, F11 or Alt+Enter, F4.
-  const kPageKeys = { F2: togglePads, F4: closeGame, F11: toggleFullScreen };
+  // help key), F2, F11 or Alt+Enter, F4; and F12 saves a picture, as on the
+  // desktop.
+  const kPageKeys = { F2: togglePads, F4: closeGame, F11: toggleFullScreen, F12: saveShot };
   const pageButton = (e) => e instanceof HTMLButtonElement && e.closest("#desk");
   window.addEventListener("keydown", (e) => {
-    if (ended || $("help").open) return;  // the help dialog's keys are its own
+    if (ended || $("help").open || $("settings").open) return;  // a dialog's keys are its own
     const own = kPageKeys[e.code] ?? (e.altKey && (e.code === "Enter" || e.code === "NumpadEnter") ? toggleFullScreen : null);
     if (own) {
       e.preventDefault();
@@ -234,11 +534,44 @@
     e.returnValue = "";
   });
 
+  // The name's keys are the field's, never the game's; Enter or Escape
+  // hands the keyboard back.
+  $("scores-name").addEventListener("keydown", (e) => {
+    e.stopPropagation();
+    if (e.code === "Enter" || e.code === "NumpadEnter" || e.code === "Escape") {
+      e.preventDefault();
+      if (!ended) canvas.focus();
+      else $("again-button").focus();
+    }
+  });
+  $("scores-name").addEventListener("input", nameScore);
+
   // The game waits while the help is open, as on the desktop.
   $("help").addEventListener("close", () => frontEnd && game._zp_help_closed(frontEnd));
-  // Keys typed in the help dialog are the dialog's.
-  $("help").addEventListener("keydown", (e) => e.stopPropagation());
+  // Keys typed in the help dialog are the dialog's: one a key button waits
+  // for is the player's new key.
+  $("help").addEventListener("keydown", (e) => {
+    // Closed, it may still hold the focus for a moment: the key is the game's.
+    if (!$("help").open) return;
+    e.stopPropagation();
+    keyPressed(e);
+  });
+  $("help").addEventListener("close", () => {
+    keyWanted = null;
+    showKeys();
+    // Nothing inside the closed dialog keeps the focus (a key there would
+    // press its Close button again).
+    if ($("help").contains(document.activeElement)) document.activeElement.blur();
+  });
+  $("keys-design").addEventListener("click", designKeys);
+  $("settings").addEventListener("keydown", (e) => e.stopPropagation());
+  $("settings").addEventListener("close", () => frontEnd && game._zp_settings_open(frontEnd, 0));
+  $("settings-button").addEventListener("click", openSettings);
+  $("speed-setting").addEventListener("change", (e) => setSpeed(Number(e.target.value)));
+  $("language-setting").addEventListener("change", (e) => setLanguage(e.target.value));
+  $("shot-button").addEventListener("click", saveShot);
   window.addEventListener("resize", rescale);
+  window.addEventListener("resize", placeScores);
   document.addEventListener("fullscreenchange", rescale);
   document.addEventListener("zappolo-layout", rescale);
   canvas.addEventListener("contextmenu", (e) => e.preventDefault());
@@ -258,20 +591,12 @@
     midGame: () => !ended && Boolean(screen?.inPlay),
     state: () => JSON.parse(game.UTF8ToString(game._zp_state(frontEnd))),
     scale: () => game._zp_scale(frontEnd),
+    // The game's pace in percent, as it started.
+    speed: () => game._zp_speed(frontEnd),
     // The game recorded so far, as a whole recording (docs/recordings.md).
     recording: () => game.UTF8ToString(game._zp_recording(frontEnd)),
     // A recording's text replayed headless in the module, beside the game.
-    replay: (text) => {
-      const bytes = new TextEncoder().encode(text);
-      const at = game._malloc(bytes.length + 1);
-      game.HEAPU8.set(bytes, at);
-      game.HEAPU8[at + bytes.length] = 0;
-      try {
-        return JSON.parse(game.UTF8ToString(game._zp_replay(frontEnd, at)));
-      } finally {
-        game._free(at);
-      }
-    },
+    replay: (text) => callWithText(game._zp_replay, text),
   };
 
   // --- Loading ---------------------------------------------------------------------

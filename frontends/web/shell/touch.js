@@ -21,33 +21,34 @@ window.zappoloTouch = (() => {
     document.dispatchEvent(new Event("zappolo-layout"));
   }
 
-  // The key a control names, as the keyboard sends it: a letter at its
-  // position (KeyZ), any other key under its own name.
-  function sendKey(type, key, repeat = false) {
-    const code = key.length === 1 ? `Key${key.toUpperCase()}` : key;
+  // The key a control names, as the keyboard sends it: data-code its
+  // position, else a letter's (KeyZ) or the key's own name. Read at each
+  // press: the player's own keys move a control to another key.
+  function sendKey(type, button, repeat = false) {
+    const key = button.dataset.key;
+    const code = button.dataset.code || (key.length === 1 ? `Key${key.toUpperCase()}` : key);
     window.dispatchEvent(new KeyboardEvent(type, { key, code, repeat, bubbles: true, cancelable: true }));
   }
 
   const releases = [];  // one per control: lets it go if held
   for (const button of panel.querySelectorAll("button[data-key]")) {
-    const key = button.dataset.key;
     let repeat = 0;
     const release = () => {
       if (!button.classList.contains("held")) return;
       clearTimeout(repeat);
       clearInterval(repeat);
       button.classList.remove("held");
-      sendKey("keyup", key);
+      sendKey("keyup", button);
     };
     button.addEventListener("pointerdown", (e) => {
       e.preventDefault();  // no focus, no text selection, no compatibility mouse events
       button.setPointerCapture(e.pointerId);
       release();
       button.classList.add("held");
-      sendKey("keydown", key);
+      sendKey("keydown", button);
       if (!("held" in button.dataset)) return;
       repeat = setTimeout(() => {
-        repeat = setInterval(() => sendKey("keydown", key, true), kRepeatIntervalMs);
+        repeat = setInterval(() => sendKey("keydown", button, true), kRepeatIntervalMs);
       }, kRepeatDelayMs);
     });
     for (const type of ["pointerup", "pointercancel", "lostpointercapture"]) button.addEventListener(type, release);
@@ -56,8 +57,8 @@ window.zappoloTouch = (() => {
     // reader's activation) presses the key once.
     button.addEventListener("click", (e) => {
       if (e.detail !== 0) return;
-      sendKey("keydown", key);
-      sendKey("keyup", key);
+      sendKey("keydown", button);
+      sendKey("keyup", button);
     });
     button.addEventListener("contextmenu", (e) => e.preventDefault());
   }

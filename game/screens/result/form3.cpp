@@ -21,7 +21,7 @@ void Form3::on_click(const forms::ControlId& id) {
 // The score is read once, here; joined to text it has no leading blank.
 void Form3::Form_Load() {
   PulseTick = 0;
-  c().Text1.Text = std::string(lang::text("Form3.Text1.points")) + std::to_string(g_.m.Score);
+  c().Text1.Text = std::string(c().words("Form3.Text1.points")) + std::to_string(g_.m.Score);
 }
 
 // Both words stretch downwards together; the wrap at 360 is not a whole

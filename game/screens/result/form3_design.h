@@ -17,11 +17,12 @@
 // Label1, which the stacking names inside Command1's rectangle, is left out:
 // it is never visible and no place or caption is given for it.
 struct Form3Controls {
+  const lang::Words& words;  // the run's language, which the captions are read from
   forms::TextBox Text1{.Left = 1200, .Top = 120, .Width = 2295, .Height = 270, .Locked = true,
                        .TabIndex = 1};
   forms::Timer Timer1{.Enabled = true, .Interval = 1};
   forms::Button Command1{.Left = 480, .Top = 2880, .Width = 3615, .Height = 375,
-                         .Caption = lang::text("Form3.Command1.Caption"), .TabIndex = 0};
+                         .Caption = words("Form3.Command1.Caption"), .TabIndex = 0};
   std::array<forms::Image, 2> Image1{
       forms::Image{.Left = 240, .Top = 480, .Width = 2040, .Height = 1200,
                    .Picture = &assets::picture("word_your")},
@@ -53,7 +54,7 @@ struct Form3Design {
   using Controls = Form3Controls;
   using Vars = Form3Vars;
   static const forms::ScreenDesign& window() {
-    static const forms::ScreenDesign d{.name = "Form3", .caption = lang::text("Form3.Caption"),
+    static const forms::ScreenDesign d{.name = "Form3", .caption = lang::Key("Form3.Caption"),
                                        .client_width = 4680, .client_height = 3360,
                                        .BackColor = forms::RGB(0, 0, 0)};
     return d;

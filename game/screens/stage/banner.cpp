@@ -16,7 +16,7 @@ void Form2::banner_trigger() {
   if (Hits == HitsShown || Hits == 0) return;
   Banner = kBannerStart;
   c().coo.Left = -c().coo.Width;
-  c().coo.Caption = std::to_string(Hits) + std::string(lang::text("Form2.coo.Caption"));
+  c().coo.Caption = std::to_string(Hits) + std::string(c().words("Form2.coo.Caption"));
 }
 
 void Form2::conb() {

@@ -44,28 +44,29 @@ inline forms::Font mincho(float size) { return {.Name = "ＭＳ 明朝", .Size =
 }  // namespace stage_design
 
 struct Form2Controls {
+  const lang::Words& words;  // the run's language, which the captions are read from
   forms::Timer Timer4{.Enabled = false, .Interval = 3000};
   forms::Timer Timer3{.Enabled = false, .Interval = 500};
   forms::Timer Timer2{.Enabled = false, .Interval = 50};
   forms::Timer Timer1{.Enabled = true, .Interval = 10};
   forms::Label Label4{
       .Left = 120, .Top = 1080, .Width = 3975, .Height = 855, .Visible = false,
-      .Caption = lang::text("Form2.Label4.Caption"),
+      .Caption = words("Form2.Label4.Caption"),
       .BackColor = forms::RGB(0, 64, 0), .ForeColor = forms::RGB(255, 255, 255),
       .BorderStyle = forms::Border::single, .Alignment = forms::Align::center,
       .Font = stage_design::mincho(12)};
   forms::Label Label3{.Left = 720, .Top = 1200, .Width = 2655, .Height = 615, .Visible = false,
-                      .Caption = lang::text("Form2.Label3.Caption"), .BackColor = forms::RGB(0, 0, 64),
+                      .Caption = words("Form2.Label3.Caption"), .BackColor = forms::RGB(0, 0, 64),
                       .ForeColor = forms::RGB(255, 255, 255),
                       .BorderStyle = forms::Border::single, .Alignment = forms::Align::center,
                       .Font = stage_design::mincho(11.25f)};
   forms::Shape Shape1{.Left = 0, .Top = -120, .Width = 4215, .Height = 2775, .Visible = false,
                       .Filled = true, .Outlined = false, .DrawMode = 14};
   forms::Label Label2{.Left = 0, .Top = 720, .Width = 4215, .Height = 255,
-                      .Caption = lang::text("Form2.Label2.Caption"),
+                      .Caption = words("Form2.Label2.Caption"),
                       .BackColor = forms::RGB(192, 192, 255), .ForeColor = 0,
                       .BorderStyle = forms::Border::single};
-  forms::Label coo{.Left = 1440, .Top = 960, .Width = 1170, .Height = 240, .Caption = lang::text("Form2.coo.Caption"),
+  forms::Label coo{.Left = 1440, .Top = 960, .Width = 1170, .Height = 240, .Caption = words("Form2.coo.Caption"),
                    .ForeColor = forms::RGB(192, 0, 0), .Transparent = true,
                    .Alignment = forms::Align::center, .Font = stage_design::mincho(12)};
   std::array<forms::Image, 9> MON{
@@ -73,7 +74,7 @@ struct Form2Controls {
       stage_design::enemy(6960), stage_design::enemy(7320), stage_design::enemy(7200),
       stage_design::enemy(6840), stage_design::enemy(6360), stage_design::enemy(7560)};
   forms::Label Label1{.Left = 0, .Top = 240, .Width = 4215, .Height = 495,
-                      .Caption = lang::text("Form2.Label1.Caption"),
+                      .Caption = words("Form2.Label1.Caption"),
                       .BackColor = forms::RGB(255, 255, 0), .ForeColor = 0,
                       .BorderStyle = forms::Border::single};
   forms::Image MY0{.Left = 3600, .Top = 1800, .Width = 720, .Height = 720,
@@ -159,7 +160,7 @@ struct Form2Design {
   using Controls = Form2Controls;
   using Vars = Form2Vars;
   static const forms::ScreenDesign& window() {
-    static const forms::ScreenDesign d{.name = "Form2", .caption = lang::text("Form2.Caption"),
+    static const forms::ScreenDesign d{.name = "Form2", .caption = lang::Key("Form2.Caption"),
                                        .client_width = 4185, .client_height = 2625,
                                        .BackColor = forms::RGB(128, 128, 128)};
     return d;

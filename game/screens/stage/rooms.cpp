@@ -55,8 +55,8 @@ void Form2::scroll_step() {
 void Form2::stage_clear_tick() {
   Form2Controls& k = c();
   Module1& m = g_.m;
-  k.Label3.Caption = std::string(lang::text("Form2.Label3.Caption")) + m.CrLf + forms::Str(m.Stage * 1000) +
-                     std::string(lang::text("Form2.Label3.points"));
+  k.Label3.Caption = std::string(k.words("Form2.Label3.Caption")) + m.CrLf + forms::Str(m.Stage * 1000) +
+                     std::string(k.words("Form2.Label3.points"));
   k.Label3.Visible = true;
   const double sevenths = m.Stage / 7.0;
   if (sevenths == forms::Int(sevenths)) {

@@ -52,14 +52,14 @@ void Form2::HYO() {
   const long long score = m.Score < 0 ? -static_cast<long long>(m.Score) : m.Score;
   const auto all = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, score).ptr - digits);
   const size_t kept = std::min<size_t>(all, 5);
-  line += lang::text("Form2.Lab.score").view();
+  line += c().words("Form2.Lab.score").view();
   line.append(5 - kept, '0');
   line.append(digits, kept);
-  line += lang::text("Form2.Lab.life").view();
+  line += c().words("Form2.Lab.life").view();
   number(m.Life);
   line += "/";
   number(m.LifeMax);
-  line += lang::text("Form2.Lab.stage").view();
+  line += c().words("Form2.Lab.stage").view();
   number(m.Stage);
   line += "-";
   number(m.Room);

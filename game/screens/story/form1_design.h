@@ -24,7 +24,8 @@ inline forms::Image bordered_sprite(float left, float top, std::string_view pict
 }  // namespace story_design
 
 struct Form1Controls {
-  forms::Button Command1{.Left = 3000, .Top = 120, .Width = 1455, .Height = 255, .Caption = lang::text("Form1.Command1.Caption")};
+  const lang::Words& words;  // the run's language, which the captions are read from
+  forms::Button Command1{.Left = 3000, .Top = 120, .Width = 1455, .Height = 255, .Caption = words("Form1.Command1.Caption")};
   forms::Timer Timer1{.Enabled = true, .Interval = 15};
   forms::Timer Timer2{.Enabled = false, .Interval = 100};
   forms::Image Image1{.Left = 3360, .Top = 600, .Width = 1080, .Height = 1080, .Visible = false,
@@ -90,7 +91,7 @@ struct Form1Design {
   using Vars = Form1Vars;
   static const forms::ScreenDesign& window() {
     // BackColor stays the default: the application workspace colour.
-    static const forms::ScreenDesign d{.name = "Form1", .caption = lang::text("Form1.Caption"),
+    static const forms::ScreenDesign d{.name = "Form1", .caption = lang::Key("Form1.Caption"),
                                        .client_width = 4635, .client_height = 3510,
                                        .picture = &assets::picture("story_backdrop")};
     return d;

@@ -13,17 +13,18 @@
 // The design is aligned by hand, property by property.
 // clang-format off
 struct Form4Controls {
+  const lang::Words& words;  // the run's language, which the captions are read from
   forms::Label Label1{.Left = 0, .Top = 0, .Width = 4755, .Height = 2880,
-                      .Caption = lang::text("Form4.Label1.Caption"), .ForeColor = 0xFFFFFF, .Transparent = true,
+                      .Caption = words("Form4.Label1.Caption"), .ForeColor = 0xFFFFFF, .Transparent = true,
                       .Alignment = forms::Align::center, .WordWrap = true, .AutoSize = true,
                       .Font = {.Name = "Courier", .Size = 75, .Bold = false}};
   std::array<forms::Button, 2> Command1{
       forms::Button{.Left = 240, .Top = 2880, .Width = 1575, .Height = 255,
-                    .Caption = lang::text("Form4.Command1(0).Caption"), .TabIndex = 1},
+                    .Caption = words("Form4.Command1(0).Caption"), .TabIndex = 1},
       forms::Button{.Left = 2760, .Top = 2880, .Width = 1575, .Height = 255,
-                    .Caption = lang::text("Form4.Command1(1).Caption"), .TabIndex = 2}};
+                    .Caption = words("Form4.Command1(1).Caption"), .TabIndex = 2}};
   forms::Label Label2{.Left = 120, .Top = 3120, .Width = 4335, .Height = 255,
-                      .Caption = lang::text("Form4.Label2.Caption"), .BackColor = 0x400000,
+                      .Caption = words("Form4.Label2.Caption"), .BackColor = 0x400000,
                       .ForeColor = 0xFFFFFF, .BorderStyle = forms::Border::single,
                       .Alignment = forms::Align::center,
                       .Font = {.Name = "ＭＳ 明朝", .Size = 9.75f, .Bold = true}};
@@ -46,7 +47,7 @@ struct Form4Design {
   using Controls = Form4Controls;
   using Vars = Form4Vars;
   static const forms::ScreenDesign& window() {
-    static const forms::ScreenDesign d{.name = "Form4", .caption = lang::text("Form4.Caption"),
+    static const forms::ScreenDesign d{.name = "Form4", .caption = lang::Key("Form4.Caption"),
                                        .client_width = 4680, .client_height = 3465,
                                        .BackColor = forms::RGB(0, 128, 0),
                                        .icon = &assets::picture("title_icon")};

@@ -10,14 +10,17 @@
 #   ... DISPLAY is exported; run the game and xdotool against it ...
 #
 # Everything it started is torn down on exit (normal end, failure, Ctrl+C).
-# It also gives the session an empty XDG_CONFIG_HOME of its own, so a test
-# never reads or writes the player's real settings.
+# It also gives the session an empty XDG_CONFIG_HOME and XDG_DATA_HOME of its
+# own, so a test never reads or writes the player's real settings and scores.
 #
 # x_session_start    starts the server and the window manager and returns once
 #                    both answer; on failure it prints their logs, returns 1.
 # at_exit CMD        runs CMD (a string, through eval) on exit; the latest
 #                    first, the session's own teardown last.
 # wait_until S CMD   runs CMD every 50 ms until it succeeds or S seconds pass.
+# x_session_lock_displays, x_session_unlock_displays
+#                    around starting any other X server (weston's XWayland):
+#                    see below.
 # X_SESSION_DIR      a temporary folder, removed on exit, for the test's files.
 
 x_session_exit_cmds=()
@@ -58,6 +61,52 @@ x_session_end_process() {
   kill "$watchdog" 2>/dev/null
 }
 
+# X servers started side by side take their displays one at a time: Xvfb
+# and weston's XWayland each take the first display with no server on it,
+# and two that look at the same moment can both take one. A server started
+# between these two calls must not keep the lock's descriptor open (start it
+# with {x_session_lock_fd}>&-), or the lock would live as long as it does.
+x_session_lock_displays() {
+  exec {x_session_lock_fd}>"${TMPDIR:-/tmp}/zappolo-x-displays.lock" &&
+    flock -w 60 "$x_session_lock_fd"
+}
+x_session_unlock_displays() { exec {x_session_lock_fd}>&-; }
+
+# Starts Xvfb on a free display and exports DISPLAY once a client can talk
+# to it there. The server picks the display itself and writes its number
+# once it accepts connections. A display that another server on the machine
+# also answers for (one in a chroot shares the abstract socket names) fails
+# the client check: that server is ended, what held the display is shown,
+# and the caller may start another.
+x_session_server() {
+  x_session_lock_displays || {
+    echo "x_session: no turn to take a display within 60 s" >&2
+    return 1
+  }
+  : >"$X_SESSION_DIR/display"
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 "$1" 3>"$X_SESSION_DIR/display" \
+    >"$X_SESSION_DIR/xvfb.log" 2>&1 {x_session_lock_fd}>&- &
+  x_session_xvfb_pid=$!
+  at_exit "x_session_end_process $x_session_xvfb_pid"
+  wait_until 15 grep -qs '^[0-9]' "$X_SESSION_DIR/display"
+  x_session_unlock_displays
+  if ! grep -qs '^[0-9]' "$X_SESSION_DIR/display" || ! kill -0 "$x_session_xvfb_pid" 2>/dev/null; then
+    echo "x_session: Xvfb did not start; it said:" >&2
+    cat "$X_SESSION_DIR/xvfb.log" >&2
+    x_session_end_process "$x_session_xvfb_pid"
+    return 1
+  fi
+  export DISPLAY=":$(head -1 "$X_SESSION_DIR/display")"
+  wait_until 5 timeout 5 xdpyinfo >/dev/null 2>&1 && return 0
+  echo "x_session: Xvfb took $DISPLAY, but no client can open it there; it said:" >&2
+  cat "$X_SESSION_DIR/xvfb.log" >&2
+  echo "x_session: what listens for $DISPLAY:" >&2
+  ls -la /tmp/.X11-unix/ /tmp/.X*-lock >&2 2>/dev/null
+  command -v ss >/dev/null && ss -xlp 2>/dev/null | grep "X11-unix/X${DISPLAY#:}\b" >&2
+  x_session_end_process "$x_session_xvfb_pid"
+  return 1
+}
+
 x_session_start() {
   local geometry=${1:-1920x1080x24} wm=${X_SESSION_WM:-openbox} tool
   local -a wm_command
@@ -86,21 +135,15 @@ x_session_start() {
   done
   X_SESSION_DIR=$(mktemp -d)
   at_exit "rm -rf '$X_SESSION_DIR'"
-  export XDG_CONFIG_HOME=$X_SESSION_DIR/config
+  export XDG_CONFIG_HOME=$X_SESSION_DIR/config XDG_DATA_HOME=$X_SESSION_DIR/data
   mkdir -p "$XDG_CONFIG_HOME"
 
-  # The server picks a free display itself and writes its number once it
-  # accepts connections, so two sessions never race for one display.
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 "$geometry" 3>"$X_SESSION_DIR/display" \
-    >"$X_SESSION_DIR/xvfb.log" 2>&1 &
-  x_session_xvfb_pid=$!
-  at_exit "x_session_end_process $x_session_xvfb_pid"
-  if ! wait_until 15 grep -qs '^[0-9]' "$X_SESSION_DIR/display" || ! kill -0 "$x_session_xvfb_pid" 2>/dev/null; then
-    echo "x_session: Xvfb did not start; it said:" >&2
-    cat "$X_SESSION_DIR/xvfb.log" >&2
-    return 1
-  fi
-  export DISPLAY=":$(head -1 "$X_SESSION_DIR/display")"
+  local attempt
+  for attempt in 1 2 3; do
+    x_session_server "$geometry" && break
+    [ "$attempt" = 3 ] && return 1
+    echo "x_session: starting another Xvfb" >&2
+  done
   [ "$wm" != none ] || return 0
 
   # A home of its own: fluxbox and icewm write their settings there. Fluxbox
@@ -115,6 +158,10 @@ x_session_start() {
   if ! wait_until 15 x_session_wm_ready; then
     echo "x_session: $wm did not take over $DISPLAY; it said:" >&2
     cat "$X_SESSION_DIR/wm.log" >&2
+    # A window manager that cannot connect may have lost its server.
+    kill -0 "$x_session_xvfb_pid" 2>/dev/null || echo "x_session: Xvfb on $DISPLAY has ended" >&2
+    echo "x_session: Xvfb said:" >&2
+    cat "$X_SESSION_DIR/xvfb.log" >&2
     return 1
   fi
 }

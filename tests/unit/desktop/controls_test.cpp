@@ -65,6 +65,10 @@ const char* front_name(desktop::FrontKey k) {
       return "bigger";
     case desktop::FrontKey::smaller:
       return "smaller";
+    case desktop::FrontKey::scores:
+      return "scores";
+    case desktop::FrontKey::screenshot:
+      return "screenshot";
     default:
       return "";
   }

@@ -37,7 +37,7 @@ TEST(Keymap, GameKeysGetTheirDesignCodes) {
       {SDL_SCANCODE_TAB, SDLK_TAB, forms::key::tab},
       {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, forms::key::escape},
       {SDL_SCANCODE_F1, SDLK_F1, forms::key::f1},
-      {SDL_SCANCODE_F12, SDLK_F12, forms::key::f1 + 11},
+      {SDL_SCANCODE_F12, SDLK_F12, forms::key::f12},
       {SDL_SCANCODE_0, SDLK_0, forms::key::digit_0},
       {SDL_SCANCODE_9, SDLK_9, forms::key::digit_0 + 9},
       {SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, forms::key::shift},

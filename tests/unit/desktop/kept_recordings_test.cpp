@@ -13,19 +13,11 @@
 #include <vector>
 
 #include "support/scoped_environment.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string t = (fs::temp_directory_path() / "zappolo-recordings-XXXXXX").string();
-    path = mkdtemp(t.data());
-  }
-  ~TempDir() { fs::remove_all(path); }
-};
 
 std::set<std::string> names_in(const fs::path& dir) {
   std::set<std::string> out;
@@ -50,28 +42,52 @@ std::time_t at(int sec) {
 
 }  // namespace
 
-TEST(KeptRecordings, NoFolderNoFileAndTheReasonSaid) {
+// Why no file could be made is said in the run's language, the system's
+// own reason after the table's words.
+TEST(KeptRecordings, NoFileAndTheReasonSaidInTheRunsLanguage) {
   ScopedEnvironment env;
   env.set("XDG_STATE_HOME", nullptr);
   env.set("HOME", nullptr);
-  std::string error;
-  EXPECT_EQ(desktop::new_kept_recording("", at(0), error), "");
-  EXPECT_NE(error.find("XDG_STATE_HOME"), std::string::npos);
+  TempDir tmp;
+  touch(tmp.path / "file");
+  const fs::path under_file = tmp.path / "file" / "recordings", full = tmp.path / "full";
+  fs::create_directories(full);
+  touch(full / "game-20261220-104512.rec");
+  for (int n = 2; n < 100; ++n) touch(full / ("game-20261220-104512-" + std::to_string(n) + ".rec"));
+  struct Case {
+    std::string dir;
+    const lang::Words& words;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"", lang::kEnglishWords, "no place for recordings: neither XDG_STATE_HOME nor HOME is set"},
+      {"", lang::kJapaneseWords, "記録を置く場所がありません: neither XDG_STATE_HOME nor HOME is set"},
+      {under_file.string(), lang::kEnglishWords, "cannot make " + under_file.string() + ": Not a directory"},
+      {under_file.string(), lang::kJapaneseWords, under_file.string() + " を作れません: Not a directory"},
+      {full.string(), lang::kEnglishWords, "cannot find a free name for a recording in " + full.string()},
+      {full.string(), lang::kJapaneseWords, full.string() + " に記録の空いた名前がありません"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(desktop::new_kept_recording(c.dir, at(12), c.words, error), "") << c.dir;
+    EXPECT_EQ(error, c.said);
+  }
+  EXPECT_EQ(names_in(full).size(), 99u) << "a full folder is left as it was";
 }
 
 TEST(KeptRecordings, EachGameGetsANewFileAndTheNewestTwentyStay) {
   TempDir tmp;
   const fs::path dir = tmp.path / "zappolo" / "recordings";
   std::string error;
-  const std::string first = desktop::new_kept_recording(dir.string(), at(12), error);
+  const std::string first = desktop::new_kept_recording(dir.string(), at(12), lang::kEnglishWords, error);
   EXPECT_EQ(first, (dir / "game-20261220-104512.rec").string()) << error;
   // Two games in the same second never share a file.
-  EXPECT_EQ(desktop::new_kept_recording(dir.string(), at(12), error),
+  EXPECT_EQ(desktop::new_kept_recording(dir.string(), at(12), lang::kEnglishWords, error),
             (dir / "game-20261220-104512-2.rec").string());
   touch(dir / "notes.txt");
   touch(dir / "game-notes.rec");
   for (int s = 13; s < 40; ++s)
-    ASSERT_NE(desktop::new_kept_recording(dir.string(), at(s), error), "") << error;
+    ASSERT_NE(desktop::new_kept_recording(dir.string(), at(s), lang::kEnglishWords, error), "") << error;
   const auto names = names_in(dir);
   EXPECT_EQ(names.size(), desktop::kKeptRecordings + 2);
   EXPECT_TRUE(names.count("notes.txt") && names.count("game-notes.rec"));
@@ -97,7 +113,7 @@ TEST(KeptRecordings, TheCleanUpRemovesOnlyTheGamesOwnNames) {
   fs::create_symlink(tmp.path / "elsewhere.rec", dir / "game-20000101-000000.rec");
   std::string error;
   for (int s = 0; s < 30; ++s)
-    ASSERT_NE(desktop::new_kept_recording(dir.string(), at(s), error), "") << error;
+    ASSERT_NE(desktop::new_kept_recording(dir.string(), at(s), lang::kEnglishWords, error), "") << error;
   auto names = names_in(dir);
   for (const auto& name : players) EXPECT_TRUE(names.count(name)) << name;
   EXPECT_TRUE(fs::is_symlink(dir / "game-20000101-000000.rec"));
@@ -116,7 +132,8 @@ TEST(KeptRecordings, FilesDatedLaterThanTheClockNeverCostTheGamesPlayedSince) {
   for (int day = 10; day < 30; ++day) touch(dir / ("game-209901" + std::to_string(day) + "-120000.rec"));
   std::string error;
   std::vector<std::string> games;
-  for (int s = 0; s < 5; ++s) games.push_back(desktop::new_kept_recording(dir.string(), at(s), error));
+  for (int s = 0; s < 5; ++s)
+    games.push_back(desktop::new_kept_recording(dir.string(), at(s), lang::kEnglishWords, error));
   const auto names = names_in(dir);
   EXPECT_EQ(names.size(), desktop::kKeptRecordings);
   for (const auto& game : games) EXPECT_TRUE(fs::exists(game)) << game;
@@ -124,12 +141,12 @@ TEST(KeptRecordings, FilesDatedLaterThanTheClockNeverCostTheGamesPlayedSince) {
   EXPECT_TRUE(names.count("game-20990115-120000.rec"));
   EXPECT_TRUE(names.count("game-20990129-120000.rec"));
   // A game numbered in its second sorts after the plain name of that second.
-  for (int n = 0; n < 16; ++n) desktop::new_kept_recording(dir.string(), at(9), error);
+  for (int n = 0; n < 16; ++n) desktop::new_kept_recording(dir.string(), at(9), lang::kEnglishWords, error);
   EXPECT_EQ(names_in(dir).size(), desktop::kKeptRecordings);
   EXPECT_FALSE(fs::exists(games[0]));
   EXPECT_TRUE(fs::exists(dir / "game-20261220-104509.rec"));
   EXPECT_TRUE(fs::exists(dir / "game-20261220-104509-16.rec"));
-  for (int n = 0; n < 5; ++n) desktop::new_kept_recording(dir.string(), at(9), error);
+  for (int n = 0; n < 5; ++n) desktop::new_kept_recording(dir.string(), at(9), lang::kEnglishWords, error);
   EXPECT_FALSE(fs::exists(dir / "game-20261220-104509.rec"));
   EXPECT_TRUE(fs::exists(dir / "game-20261220-104509-2.rec"));
 }

@@ -21,9 +21,13 @@ TEST(CommandLine, EachOptionAndWhatItSets) {
     desktop::Request request;
     std::optional<int> scale;
     std::optional<bool> fullscreen;
+    std::optional<int> speed = {};
   };
   const Case cases[] = {
       {{}, desktop::Request::play, {}, {}},
+      {{"--speed", "50"}, desktop::Request::play, {}, {}, 50},
+      {{"--speed=75", "--scale", "2"}, desktop::Request::play, 2, {}, 75},
+      {{"--speed", "100%"}, desktop::Request::play, {}, {}, 100},
       {{"--scale", "3"}, desktop::Request::play, 3, {}},
       {{"--scale=16"}, desktop::Request::play, 16, {}},
       {{"--record", "game.rec", "--scale", "2"}, desktop::Request::play, 2, {}},
@@ -35,6 +39,7 @@ TEST(CommandLine, EachOptionAndWhatItSets) {
       {{"--help"}, desktop::Request::help, {}, {}},
       {{"--scale", "2", "--help"}, desktop::Request::help, 2, {}},
       {{"--version"}, desktop::Request::version, {}, {}},
+      {{"--scores"}, desktop::Request::scores, {}, {}},
   };
   for (const Case& c : cases) {
     const desktop::CommandLine line = parse(c.words);
@@ -43,6 +48,7 @@ TEST(CommandLine, EachOptionAndWhatItSets) {
     EXPECT_EQ(line.request, c.request) << shown;
     EXPECT_EQ(line.options.scale, c.scale) << shown;
     EXPECT_EQ(line.options.fullscreen, c.fullscreen) << shown;
+    EXPECT_EQ(line.options.speed, c.speed) << shown;
   }
 }
 
@@ -61,12 +67,18 @@ TEST(CommandLine, WrongWordsAreErrorsThatNameThem) {
       {{"--scale", "17"}, "--scale needs a whole number from 1 to 16, not \"17\""},
       {{"--scale=2x"}, "--scale needs a whole number from 1 to 16, not \"2x\""},
       {{"--scale="}, "--scale needs a whole number from 1 to 16, not \"\""},
+      {{"--speed"}, "--speed needs a value (N)"},
+      {{"--speed", "25"}, "--speed needs 100, 75 or 50, not \"25\""},
+      {{"--speed=half"}, "--speed needs 100, 75 or 50, not \"half\""},
       {{"--record"}, "--record needs a value (FILE)"},
       {{"--record="}, "--record needs a file name"},
       {{"--record", "a.rec", "--replay", "b.rec"}, "--record and --replay go one at a time"},
       {{"--replay", "b.rec", "--record", "a.rec"}, "--record and --replay go one at a time"},
       // The first wrong word is the one reported.
       {{"--windowed", "--bad", "--worse"}, "unknown option \"--bad\""},
+      {{"--lang"}, "--lang needs a value (CODE)"},
+      {{"--lang", "fr"}, "--lang needs ja or en, not \"fr\""},
+      {{"--lang="}, "--lang needs ja or en, not \"\""},
   };
   for (const Case& c : cases) EXPECT_EQ(parse(c.words).error, c.error) << ::testing::PrintToString(c.words);
 }
@@ -77,34 +89,50 @@ TEST(CommandLine, RecordAndReplayKeepTheirFileNames) {
   EXPECT_EQ(parse({"--scale", "2"}).options.record, std::nullopt);
 }
 
+TEST(CommandLine, LangPicksTheLanguageOrLeavesItToTheSettings) {
+  EXPECT_EQ(parse({"--lang", "en"}).options.language, &lang::kEnglishWords);
+  EXPECT_EQ(parse({"--lang=ja"}).options.language, &lang::kJapaneseWords);
+  EXPECT_EQ(parse({"--lang", "ja", "--lang", "en"}).options.language, &lang::kEnglishWords);
+  EXPECT_EQ(parse({"--scale", "2"}).options.language, nullptr);
+}
+
 TEST(CommandLine, UsageNamesEveryOptionTheKeysTheFilesAndTheExitStatuses) {
   const std::string text =
-      desktop::usage("/home/p/.config/zappolo/settings.ini", "/home/p/.local/state/zappolo/recordings");
+      desktop::usage("/home/p/.config/zappolo/settings.ini", "/home/p/.local/state/zappolo/recordings",
+                     "/home/p/.local/share/zappolo/best-scores.txt");
   for (const char* part : {"--scale N",
                            "--fullscreen",
                            "--windowed",
+                           "--speed N",
                            "--record FILE",
                            "--replay FILE",
+                           "--lang CODE",
                            "--help",
                            "--version",
+                           "--scores",
                            "ZAPPOLO_SCALE",
                            "XDG_CONFIG_HOME",
                            "XDG_STATE_HOME",
+                           "XDG_DATA_HOME",
+                           "F2 best scores",
                            "F11",
                            "Alt+Enter",
                            "Ctrl+Plus",
                            "To quit",
                            "/home/p/.config/zappolo/settings.ini",
                            "record_games",
+                           "speed",
                            "/home/p/.local/state/zappolo/recordings/",
+                           "/home/p/.local/share/zappolo/best-scores.txt",
                            "Exit status:",
                            "  0  ",
                            "  1  ",
                            "  2  ",
                            "  3  "})
     EXPECT_NE(text.find(part), std::string::npos) << part;
-  const std::string nowhere = desktop::usage("", "");
+  const std::string nowhere = desktop::usage("", "", "");
   EXPECT_NE(nowhere.find("Settings are not kept"), std::string::npos);
+  EXPECT_NE(nowhere.find("Best scores are not kept"), std::string::npos);
   EXPECT_NE(nowhere.find("Games are not kept"), std::string::npos);
   EXPECT_EQ(desktop::version().rfind("zappolo ", 0), 0u);
 }

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/temp_dir.h"
+
 namespace {
 
 std::string read(const std::filesystem::path& p) {
@@ -21,16 +23,6 @@ std::string read(const std::filesystem::path& p) {
   s << in.rdbuf();
   return s.str();
 }
-
-// A folder of its own under the test's temporary directory.
-struct TempDir {
-  std::filesystem::path path;
-  TempDir() {
-    std::string t = (std::filesystem::temp_directory_path() / "zappolo-settings-XXXXXX").string();
-    path = mkdtemp(t.data());
-  }
-  ~TempDir() { std::filesystem::remove_all(path); }
-};
 
 }  // namespace
 
@@ -48,18 +40,26 @@ TEST(Settings, LinesOverTheDefaultsAndEachBadLineReportedOnce) {
       "volume = 11\n"
       "fullscreen = maybe\n"
       "just words\n"
+      "speed = 75\n"
+      "speed = 60\n"
+      "speed = fast\n"
       "; another comment",
       problems);
   EXPECT_EQ(s.scale, 3);  // the bad later line changed nothing
   EXPECT_TRUE(s.fullscreen);
   EXPECT_FALSE(s.suspend_when_away);
   EXPECT_TRUE(s.record_games);
+  EXPECT_EQ(s.speed, 75);  // and the bad later ones changed nothing
   EXPECT_EQ(problems, (std::vector<std::string>{
                           "line 7: scale must be auto or a whole number from 1 to 16",
                           "line 8: unknown setting \"volume\"",
                           "line 9: fullscreen must be true or false",
                           "line 10: expected name = value",
+                          "line 12: speed must be 100, 75 or 50",
+                          "line 13: speed must be 100, 75 or 50",
                       }));
+  EXPECT_EQ(desktop::parse_settings("speed = 50%\n", problems).speed, 50);
+  EXPECT_EQ(desktop::Settings{}.speed, 100);  // the design's pace unless the player slows it
   problems.clear();
   EXPECT_EQ(desktop::parse_settings("scale = 4\nscale = auto\n", problems).scale, std::nullopt);
   // Bytes that are no text at all are one more bad line, never a crash.
@@ -67,9 +67,56 @@ TEST(Settings, LinesOverTheDefaultsAndEachBadLineReportedOnce) {
   EXPECT_EQ(problems.size(), 1u);
 }
 
+TEST(Settings, TheLanguageIsOneTheGameHas) {
+  std::vector<std::string> problems;
+  EXPECT_EQ(desktop::parse_settings("language = en\n", problems).language, &lang::kEnglishWords);
+  EXPECT_EQ(desktop::parse_settings("language=en\nlanguage = ja\n", problems).language,
+            &lang::kJapaneseWords);
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(desktop::parse_settings("language = en\nlanguage = English\n", problems).language,
+            &lang::kEnglishWords);
+  EXPECT_EQ(problems, std::vector<std::string>{"line 2: language must be one of ja, en"});
+}
+
+// The stage keys by name: a conflict anywhere in the file is said with its
+// line, the rest of the file still counts.
+TEST(Settings, StageKeysByNameWithConflictsReported) {
+  std::vector<std::string> problems;
+  const desktop::Settings s = desktop::parse_settings(
+      "key_stall = z\n"
+      "scale = 2\n"
+      "key_lunge = X\n"
+      "key_pause = space\n"
+      "key_left = space\n"
+      "key_right = F11\n",
+      problems);
+  EXPECT_EQ(s.scale, 2);
+  EXPECT_EQ(s.keys.bound(play::StageKey::stall), 90);
+  EXPECT_EQ(s.keys.bound(play::StageKey::lunge), 88);
+  EXPECT_EQ(s.keys.bound(play::StageKey::pause), 32);
+  EXPECT_EQ(s.keys.bound(play::StageKey::walk_left), 37);
+  EXPECT_EQ(s.keys.bound(play::StageKey::walk_right), 39);
+  EXPECT_EQ(problems,
+            (std::vector<std::string>{
+                "line 6: key_right = F11: F11 は全画面の切り替えのキーです / F11 is kept for full screen",
+                "line 5: key_left = space: Space はもう「一時停止・再開」のキーです / Space is already "
+                "the key to pause",
+            }));
+}
+
 TEST(Settings, WhatIsSavedReadsBackTheSame) {
-  for (const desktop::Settings& s : {desktop::Settings{}, desktop::Settings{5, true, false, true},
-                                     desktop::Settings{1, false, true, false}}) {
+  desktop::Settings bound;
+  std::vector<play::KeyProblem> refused;
+  play::KeyChoice choice;
+  choice.wish(play::StageKey::lunge, "Space", 1, refused);
+  choice.wish(play::StageKey::walk_left, "Numpad4", 2, refused);
+  bound.keys = choice.settle(refused);
+  ASSERT_TRUE(refused.empty());
+  for (const desktop::Settings& s :
+       {desktop::Settings{}, desktop::Settings{5, true, false, true},
+        desktop::Settings{1, false, true, false, &lang::kEnglishWords},
+        desktop::Settings{1, false, true, false, &lang::kJapaneseWords, 50},
+        desktop::Settings{{}, false, true, false, &lang::kEnglishWords, 75}, bound}) {
     std::vector<std::string> problems;
     EXPECT_EQ(desktop::parse_settings(desktop::format_settings(s), problems), s);
     EXPECT_TRUE(problems.empty());
@@ -77,7 +124,7 @@ TEST(Settings, WhatIsSavedReadsBackTheSame) {
 }
 
 TEST(Settings, SavedWholeIntoAFolderMadeOnTheWayAndLoadedBack) {
-  TempDir dir;
+  TempDir dir("zappolo-settings");
   const std::string path = (dir.path / "config" / "zappolo" / "settings.ini").string();
   EXPECT_EQ(desktop::load_settings(path), desktop::Settings{});  // missing: the defaults
   std::string error;
@@ -93,7 +140,7 @@ TEST(Settings, SavedWholeIntoAFolderMadeOnTheWayAndLoadedBack) {
 }
 
 TEST(Settings, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheOldFile) {
-  TempDir dir;
+  TempDir dir("zappolo-settings");
   const std::string path = (dir.path / "settings.ini").string();
   std::string error;
   ASSERT_TRUE(desktop::save_settings(path, {}, desktop::Settings{3, false, true}, error));
@@ -116,7 +163,7 @@ TEST(Settings, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheOldFile) {
 // player's comments, lines for other versions, a symbolic link and the
 // file's permissions all stay.
 TEST(Settings, ASaveKeepsThePlayersLinesTheLinkAndThePermissions) {
-  TempDir dir;
+  TempDir dir("zappolo-settings");
   std::filesystem::create_directories(dir.path / "dotfiles");
   const std::string real = (dir.path / "dotfiles" / "zappolo.ini").string();
   const std::string path = (dir.path / "settings.ini").string();
@@ -154,7 +201,7 @@ TEST(Settings, ASaveKeepsThePlayersLinesTheLinkAndThePermissions) {
 // Two games open at once: each saves what it changed, and neither undoes
 // the other's change.
 TEST(Settings, AChangeSavedByAnotherRunningGameStays) {
-  TempDir dir;
+  TempDir dir("zappolo-settings");
   const std::string path = (dir.path / "settings.ini").string();
   std::string error;
   ASSERT_TRUE(desktop::save_settings(path, {}, desktop::Settings{3}, error)) << error;
@@ -173,7 +220,7 @@ TEST(Settings, AChangeSavedByAnotherRunningGameStays) {
 // What saves killed half way left beside the file is cleaned up at the next
 // save: our own temporary names only, once no game can still be writing them.
 TEST(Settings, LeftoversOfKilledSavesAreCleanedAndNothingElse) {
-  TempDir dir;
+  TempDir dir("zappolo-settings");
   const auto at = [&](const std::string& name) { return dir.path / name; };
   const auto leave = [&](const std::string& name, const std::string& text, bool old) {
     std::ofstream(at(name)) << text;
@@ -209,7 +256,7 @@ TEST(Settings, LeftoversOfKilledSavesAreCleanedAndNothingElse) {
 // A settings file far larger than any the game writes (a million bad lines)
 // is refused at once, and a flood of bad lines is said in a few lines.
 TEST(Settings, HugeOrFloodedFilesAreBoundedAndSaidInAFewLines) {
-  TempDir dir;
+  TempDir dir("zappolo-settings");
   const std::string path = (dir.path / "settings.ini").string();
   {
     std::ofstream out(path);

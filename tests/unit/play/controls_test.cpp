@@ -116,15 +116,18 @@ TEST(Controls, EveryDocumentNamesEveryRow) {
   const std::string man = section(read_file(ZAPPOLO_SOURCE_DIR "/packaging/zappolo.6"), ".SH KEYS", "\n.SH ");
   ASSERT_FALSE(readme.empty());
   ASSERT_FALSE(man.empty());
-  std::set<std::string_view> help_lines;
-  for (const help::HelpLine& line : help::help_document()) help_lines.insert(line.text);
   for (const help::Control& c : help::kControls) {
     EXPECT_NE(readme.find(c.readme), std::string::npos) << "README.md's How to play lacks " << c.readme;
     EXPECT_NE(man.find(c.man), std::string::npos) << "the manual page's KEYS lacks " << c.man;
-    bool in_help = false;
-    for (const lang::Entry& e : lang::kJapanese)
-      if (e.key == c.help) in_help = help_lines.contains(e.text);
-    EXPECT_TRUE(in_help) << "the help document lacks its line " << c.help;
+  }
+  // The help names every key in every language.
+  for (const lang::Words* words : lang::kLanguages) {
+    std::set<std::string_view> help_lines;
+    const std::vector<help::HelpLine> document = help::help_document(*words, play::KeyBindings{});
+    for (const help::HelpLine& line : document) help_lines.insert(line.key);
+    for (const help::Control& c : help::kControls)
+      EXPECT_TRUE(help_lines.contains(c.help))
+          << "the " << words->code() << " help document lacks its line " << c.help;
   }
   for (const help::FrontControl& c : help::kFrontControls) {
     EXPECT_NE(readme.find(c.readme), std::string::npos) << "README.md's How to play lacks " << c.readme;

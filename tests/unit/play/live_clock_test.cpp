@@ -4,18 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/hand_time.h"
+
 namespace {
-
-// The machine's milliseconds, moved on by hand.
-class HandTime final : public away::TimeSource {
- public:
-  explicit HandTime(uint64_t start) : now_(start) {}
-  uint64_t now_ms() const override { return now_; }
-  void pass(uint64_t ms) { now_ += ms; }
-
- private:
-  uint64_t now_;
-};
 
 TEST(LiveClock, ATimeAwayLeavesNoGap) {
   HandTime machine(1'000'000);

@@ -2,32 +2,28 @@
 // port: what it is given to show is at every moment the screen as it is,
 // drawn in full; it is woken when a timer falls due and not while the game
 // is suspended; suspended, the view is dimmed and the game's clock stands
-// still; closing the screen ends the game. Played through the starter front
+// still; a recording that stops is told once; closing the screen ends the
+// game. Played through the starter front
 // end, the one a new front end is copied from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+#include "forms/clock.h"
 #include "frontends/starter/starter_front_end.h"
+#include "play/game_run.h"
 #include "render/renderer.h"
-#include "text/ttf_text.h"
+#include "support/live_fixture.h"
 
 namespace {
 
-class HandTime final : public away::TimeSource {
- public:
-  uint64_t now_ms() const override { return now_; }
-  void pass(uint64_t ms) { now_ += ms; }
-
- private:
-  uint64_t now_ = 5000;
-};
-
-class LiveViewTest : public ::testing::Test {
+class LiveViewTest : public LiveFixture {
  protected:
   void SetUp() override {
-    std::string error;
-    text_ = text::open_ttf_text(error);
-    ASSERT_TRUE(text_) << error;
-    live_.emplace(1, machine_);
+    LiveFixture::SetUp();
     fe_.emplace(*live_, *text_);
   }
 
@@ -48,21 +44,18 @@ class LiveViewTest : public ::testing::Test {
     fe_->view().wake();
   }
 
-  HandTime machine_;
-  std::unique_ptr<render::TextRasterizer> text_;
-  std::optional<play::LiveGame> live_;
   std::optional<starter::StarterFrontEnd> fe_;
 };
 
 TEST_F(LiveViewTest, TheViewShowsEachScreenAsItIsAndWakesForItsTimers) {
   fe_->start(2);
   EXPECT_EQ(live_->rt().on_view()->name(), "Form4");
-  EXPECT_EQ(fe_->caption(), live_->rt().on_view()->design().caption);
+  EXPECT_EQ(fe_->caption(), live_->rt().on_view()->caption());
   EXPECT_TRUE(shows_the_screen(2));
 
   fe_->view().key(32, false);  // Space presses the title's focused button
   ASSERT_EQ(live_->rt().on_view()->name(), "Form1");
-  EXPECT_EQ(fe_->caption(), live_->rt().on_view()->design().caption);
+  EXPECT_EQ(fe_->caption(), live_->rt().on_view()->caption());
   EXPECT_TRUE(shows_the_screen(2));
   // The story moves on by its timers alone: every wake-up shows it as it is
   // then, from the parts that changed.
@@ -102,6 +95,75 @@ TEST_F(LiveViewTest, SuspendedTheViewIsDimmedAndTheGameWaits) {
   wait_for_wake_up();
   EXPECT_TRUE(shows_the_screen(1));
   EXPECT_GT(live_->rt().gated_ticks(), steps);
+}
+
+// A stream that takes `room` bytes, then fails as a full disk does.
+class FillingBuffer final : public std::streambuf {
+ public:
+  explicit FillingBuffer(size_t room) : room_(room) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (room_ == 0) return traits_type::eof();
+    --room_;
+    return c;
+  }
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    const auto taken = std::min<std::streamsize>(n, static_cast<std::streamsize>(room_));
+    room_ -= static_cast<size_t>(taken);
+    return taken;
+  }
+
+ private:
+  size_t room_;
+};
+
+TEST_F(LiveViewTest, ARecordingThatStopsIsToldOnceAndTheGamePlaysOn) {
+  FillingBuffer disk(600);
+  std::ostream out(&disk);
+  int asked = 0;
+  live_->run().record(out, [&] {
+    ++asked;
+    return std::string("the disk is full");
+  });
+  fe_->start(1);
+  fe_->view().key(32, false);  // the story, which its timers move on
+  EXPECT_TRUE(fe_->messages().empty()) << "the start fits";
+  for (int i = 0; i < 200 && live_->run().recording_good(); ++i) wait_for_wake_up();
+  ASSERT_FALSE(live_->run().recording_good()) << "the story's lines fill the disk";
+  ASSERT_EQ(fe_->messages().size(), 1u);
+  EXPECT_EQ(fe_->messages()[0], "the disk is full");
+  const uint64_t steps = live_->rt().gated_ticks();
+  for (int i = 0; i < 20; ++i) wait_for_wake_up();
+  EXPECT_GT(live_->rt().gated_ticks(), steps) << "the game goes on unrecorded";
+  EXPECT_EQ(fe_->messages().size(), 1u) << "said once";
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(live_->run().recording_news_told());
+  EXPECT_FALSE(live_->run().finish());
+}
+
+// A front end that names no file for its recording (the page keeps it in
+// memory) is told in the game's own language that it stopped.
+TEST(GameRun, ARecordingThatStopsUnnamedIsToldInTheGamesLanguage) {
+  struct Case {
+    const lang::Words& words;
+    std::string told;
+  };
+  const Case cases[] = {
+      {lang::kJapaneseWords, "記録はここで途切れます: 書き込めませんでした（ゲームは記録なしで続きます）"},
+      {lang::kEnglishWords,
+       "the recording stops here: it could not be written (the game goes on unrecorded)"},
+  };
+  for (const Case& c : cases) {
+    const forms::VirtualClock clock;
+    play::GameRun run(clock, 1, c.words);
+    FillingBuffer disk(0);
+    std::ostream out(&disk);
+    run.record(out);
+    run.start();
+    EXPECT_EQ(run.recording_news(), c.told);
+    EXPECT_EQ(run.recording_news(), "") << "told once";
+  }
 }
 
 TEST_F(LiveViewTest, ClosingTheScreenEndsTheGame) {

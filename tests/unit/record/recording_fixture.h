@@ -6,16 +6,32 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "forms/virtual_driver.h"
 #include "game/screens/game.h"
 #include "play/record/recorder.h"
 #include "play/state/state_line.h"
 
+// A recording's lines without their line ends, and back.
+inline std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+inline std::string text_of(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const auto& l : lines) s += l + "\n";
+  return s;
+}
+
 struct RecordedGame {
   static constexpr uint32_t kSeed = 7;
 
-  RecordedGame() {
+  // The game shows `language`, the design's Japanese unless a test asks.
+  explicit RecordedGame(const lang::Words& language = lang::kJapaneseWords) : words(language) {
     recorder.emplace(out, game_clock, game, kSeed);
     recorder->start();
   }
@@ -77,9 +93,10 @@ struct RecordedGame {
     return {};
   }
 
+  const lang::Words& words;
   forms::VirtualClock clock{123456};
   record::RecordingClock game_clock{clock};
-  Game game{game_clock, kSeed};
+  Game game{game_clock, kSeed, words};
   forms::VirtualDriver driver{clock, game.rt};
   std::ostringstream out;
   std::optional<record::Recorder> recorder;

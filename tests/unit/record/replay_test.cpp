@@ -12,19 +12,6 @@
 
 namespace {
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
-
-std::string text_of(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\n";
-  return s;
-}
-
 const std::string& recording() {
   static const std::string text = RecordedGame().play_to_the_end();
   return text;
@@ -42,6 +29,18 @@ TEST(Replay, EndsInTheStateTheGameWasRecordedIn) {
   EXPECT_EQ(replay.run(), record::Replayer::Progress::finished) << replay.report();
   EXPECT_EQ(replay.report(), "");
   ASSERT_NE(replay.game(), nullptr);
+  EXPECT_EQ(state::state_line(*replay.game(), replay.clock()), live.final_state());
+}
+
+// What a front end notes in a recording (a game's best score) is one line
+// that every replay skips.
+TEST(Replay, ANoteIsOneLineTheReplaySkips) {
+  RecordedGame live;
+  live.recorder->note("score easy 1 1\nand more");
+  const std::string text = live.play_to_the_end();
+  EXPECT_NE(text.find("\n# score easy 1 1 and more\n"), std::string::npos) << text.substr(0, 200);
+  record::Replayer replay(text);
+  EXPECT_EQ(replay.run(), record::Replayer::Progress::finished) << replay.report();
   EXPECT_EQ(state::state_line(*replay.game(), replay.clock()), live.final_state());
 }
 
@@ -65,6 +64,7 @@ TEST(Replay, EveryLineReadsBackAsItWasWritten) {
     if (const auto* m = std::get_if<record::Magic>(&l)) again = m->version == 1 ? record::write_magic() : "";
     if (const auto* p = std::get_if<record::Program>(&l)) again = record::write_program(p->version);
     if (const auto* s = std::get_if<record::Seed>(&l)) again = record::write_seed(s->mix);
+    if (const auto* w = std::get_if<record::Language>(&l)) again = record::write_language(*w->words);
     EXPECT_EQ(again, line);
   }
 }

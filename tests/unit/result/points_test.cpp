@@ -34,7 +34,7 @@ TEST_F(ResultTest, TheScoreIsReadOnlyAtLoad) {
 
 TEST_F(ResultTest, WindowAndControlsAreAsDesigned) {
   const Form3& f = h.game.form3;
-  EXPECT_EQ(f.design().caption, "エンガチョ（死語）扱い");
+  EXPECT_EQ(f.caption(), "エンガチョ（死語）扱い");
   EXPECT_EQ(f.design().BackColor, 0);
   EXPECT_EQ(f.design().icon, nullptr);
   EXPECT_EQ(f.Width(), 4770);

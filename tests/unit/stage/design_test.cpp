@@ -12,7 +12,7 @@ class DesignTest : public StageTest {};
 
 TEST_F(DesignTest, WindowIsGreyWithTheDesignOuterSize) {
   start();
-  EXPECT_EQ(f().design().caption, "ZAPPOLO");
+  EXPECT_EQ(f().caption(), "ZAPPOLO");
   EXPECT_EQ(f().design().BackColor, forms::RGB(128, 128, 128));
   EXPECT_EQ(f().Width(), 4275);
   EXPECT_EQ(f().Height(), 3000);

@@ -29,7 +29,7 @@ TEST(StoryLoad, TheHardStartKeepsItsEnemyCount) {
 
 TEST_F(StoryTest, WindowAndTimersAreAsDesigned) {
   const auto& d = story().design();
-  EXPECT_EQ(d.caption, "story");
+  EXPECT_EQ(story().caption(), "story");
   EXPECT_EQ(story().Width(), 4725);
   EXPECT_EQ(story().Height(), 3885);
   EXPECT_EQ(d.icon, nullptr);

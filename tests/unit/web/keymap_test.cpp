@@ -49,4 +49,20 @@ TEST(PageKeys, KeysWithoutAClassicCodeAreNeverGameKeys) {
   EXPECT_GE(seen.size(), 6u);  // different keys, mostly different codes
 }
 
+// What the touch controls send for a stage key bound to any key gives that
+// key's code again.
+TEST(PageKeys, APressGivingACodeGivesIt) {
+  int keys = 0;
+  for (int code = 1; code < 256; ++code) {
+    const web::KeyPress press = web::press_giving(code);
+    if (press.code.empty()) continue;
+    ++keys;
+    EXPECT_EQ(web::key_code(press.key, press.code), code) << press.key << " " << press.code;
+  }
+  EXPECT_GT(keys, 100);
+  EXPECT_EQ(web::press_giving(32).key, " ");
+  EXPECT_EQ(web::press_giving(81).key, "q");
+  EXPECT_TRUE(web::press_giving(300).code.empty());
+}
+
 }  // namespace
