@@ -125,11 +125,21 @@ try {
   check(story.screen === "Form1" && story.module.EnemyTop === 4, "a tap on the easy button starts the easy story");
   check(onStage(s), "a tap on Skip reaches the stage after the blinds");
 
+  // Paused, nothing moves. Tried at the first room's start, before an enemy
+  // comes near, and from the main loop alone: 停止 flips the main loop only,
+  // so in a room scroll it would switch the loop on beside it.
+  const timersOn = (st) => ["Timer1", "Timer2", "Timer3", "Timer4"].filter((t) => st.controls[t]?.enabled);
+  await waitFor("the stage's main loop alone runs", (st) => onStage(st) && timersOn(st).join() === "Timer1");
+  await tap(await control("a"));
+  s = await waitFor("停止 pauses the stage", (st) => timersOn(st).length === 0, 3000);
+  check(timersOn(s).length === 0, "停止 pauses the stage, as A does");
+  await sleep(500);
+  const still = await state();
+  check(timersOn(still).length === 0 && still.module.LastTick === s.module.LastTick,
+        `停止 holds the stage still (timers on: ${timersOn(still)}; last tick ${s.module.LastTick} -> ${still.module.LastTick})`);
+
   // Paused, the stage keeps the last request of each kind: what each
   // control left there is what its key leaves (the stage's key table).
-  await tap(await control("a"));
-  s = await waitFor("停止 pauses the stage", (st) => !st.controls.Timer1.enabled, 3000);
-  check(!s.controls.Timer1.enabled, "停止 pauses the stage, as A does");
   const requests = async () => {
     const st = await state();
     return [st.vars.DirKey, st.vars.Action];
@@ -154,65 +164,80 @@ try {
   await tap(await control("a"));
   s = await waitFor("停止 again resumes the stage", (st) => st.controls.Timer1.enabled, 3000);
 
-  // Into the next room, holding →, with a lunge at each enemy that comes
-  // near. An enemy closes 60 twips a step on a man walking into it: 800
-  // twips leave a loaded machine more than a second to answer. Should it
-  // still answer too late too often and the game be lost, the walk is
-  // played again in a new game: what this proves is the control, and a
-  // broken one reaches the next room in no game.
+  // Plays on by touch until done(state, the state it began from) holds,
+  // taking each step with step(state, press) and lunging at each enemy that
+  // comes near. press(key, ms) holds a control down; the controls stay where
+  // they are on the stage, so each is looked up once a game: a loaded machine
+  // answers every question to the page late. An enemy closes 60 twips a step
+  // on a man walking into it: 1000 twips leave such a machine two seconds to
+  // answer, and a lunge that comes early costs nothing, since no enemy can
+  // touch the man while he lunges. Should he still be caught too often and
+  // the game be lost, the goal is tried again in a new game: what this proves
+  // is the controls, and a broken one reaches its goal in no game. The first
+  // and last states of the last game.
   const enemyNear = (st) => {
     const man = st.controls.MY0;
     return Object.entries(st.controls).some(([name, c]) => name.startsWith("MON(") && c.visible &&
-                                                           c.left - (man.left + man.width) < 800 && c.left + c.width > man.left);
+                                                           c.left - (man.left + man.width) < 1000 && c.left + c.width > man.left);
   };
   const kGames = 3;
-  let room = s.module.Room;
-  for (let game = 1; ; ++game) {
-    const until = Date.now() + 120000;
-    while (onStage(s = await state()) && s.module.Room === room && s.module.Life > 0 && Date.now() < until) {
-      if (enemyNear(s)) await tap(await control("z"));
-      else await hold(await control("ArrowRight"), 300);
+  const playUntil = async (what, done, step, ms) => {
+    let st = await state();
+    for (let game = 1; ; ++game) {
+      const from = st;
+      const until = Date.now() + ms;
+      const where = new Map();
+      const press = async (key, ms = 30) => {
+        if (!where.has(key)) where.set(key, await control(key));
+        await hold(where.get(key), ms);
+      };
+      while (onStage(st = await state()) && st.module.Life > 0 && !done(st, from) && Date.now() < until) {
+        if (enemyNear(st)) await press("z");
+        else await step(st, press);
+      }
+      const lost = !onStage(st) || st.module.Life <= 0;
+      if (!lost || game === kGames) return [from, st];
+      console.log(`game ${game} lost in room ${st.module.Room} (score ${st.module.Score}) ${what}: again in a new game`);
+      await openGame();
+      st = (await newStage())[1];
     }
-    const lost = !onStage(s) || s.module.Life <= 0;
-    if (!lost || game === kGames) break;
-    console.log(`game ${game} lost in room ${room} (score ${s.module.Score}): the walk again in a new game`);
-    await openGame();
-    s = (await newStage())[1];
-    room = s.module.Room;
-  }
-  s = await waitFor("holding → walks into the next room",
-                    (st) => onStage(st) && st.module.Room > room && st.controls.Timer1.enabled, 20000);
-  check(onStage(s) && s.module.Room > room,
-        `holding → walks the man right into the next room (room ${room} -> ${s.module.Room})`);
+  };
+  const walking = (st, key) => st.vars.DirKey === key && st.vars.Act >= 186;
+  const hidden = (st) => st.vars.Act < 5;
+
+  // Holding →: he walks on once it is let go, until a lunge stops him, so
+  // it is pressed again only then (and 個室 first, should the stall asked for
+  // while paused have taken him in). Walking a third of the room proves it (or
+  // reaching the next one): a man stopped by every enemy that comes may take
+  // minutes to clear the room on a loaded machine, and scrolling is the
+  // stage's own, which the runner's scripts hold to its design.
+  const manLeft = (st) => st.controls.MY0.left;
+  const walkedRight = (st, start) => st.module.Room !== start.module.Room || manLeft(st) >= manLeft(start) + 1200;
+  const walkRight = async (st, press) => {
+    if (hidden(st)) await press("x");
+    else if (walking(st, 39)) await sleep(50);
+    else await press("ArrowRight", 300);
+  };
+  const [from, walked] = await playUntil("walking right", walkedRight, walkRight, 120000);
+  check(onStage(walked) && walkedRight(walked, from),
+        `holding → walks the man right (room ${from.module.Room}, left ${manLeft(from)} -> room ${walked.module.Room}, left ${manLeft(walked)})`);
 
   // Into a free stall: walk until the man's centre is over one, then 個室.
   const overFreeStall = (st) => {
     const man = st.controls.MY0;
     return st.vars.Door[Math.floor((man.width / 2 + man.left) / 840)] === 0 && st.vars.Act >= 186;
   };
-  const hidden = (st) => st.vars.Act < 5;
-  const stallBy = Date.now() + 60000;
-  while (onStage(s = await state()) && !hidden(s) && Date.now() < stallBy) {
-    if (overFreeStall(s)) {
-      await tap(await control("x"));
+  [, s] = await playUntil("looking for a free stall", hidden, async (st, press) => {
+    if (overFreeStall(st)) {
+      await press("x");
       await poll(page, () => window.zappolo.state(), hidden, 1000);
     } else {
-      await hold(await control(s.controls.MY0.left > 3000 ? "ArrowLeft" : "ArrowRight"), 200);
-      await tap(await control(s.controls.MY0.left > 3000 ? "ArrowLeft" : "ArrowRight"));
+      const way = st.controls.MY0.left > 3000 ? "ArrowLeft" : "ArrowRight";
+      await press(way, 200);
+      await press(way);
     }
-  }
+  }, 60000);
   check(onStage(s) && hidden(s), `個室 over a free stall hides the man in it (Act ${s.vars?.Act})`);
-
-  // Paused, nothing moves. Only from the main loop alone: 停止 flips the
-  // main loop only, so in a room scroll it would switch the loop on beside it.
-  const timersOn = (st) => ["Timer1", "Timer2", "Timer3", "Timer4"].filter((t) => st.controls[t].enabled);
-  await waitFor("the stage's main loop alone runs", (st) => onStage(st) && timersOn(st).join() === "Timer1");
-  await tap(await control("a"));
-  s = await waitFor("停止 pauses", (st) => timersOn(st).length === 0, 3000);
-  await sleep(500);
-  const still = await state();
-  check(timersOn(still).length === 0 && still.module.LastTick === s.module.LastTick,
-        `停止 holds the stage still (timers on: ${timersOn(still)}; last tick ${s.module.LastTick} -> ${still.module.LastTick})`);
 
   // A key of the keyboard: the controls step aside, and the game grows into their room.
   const before = await page.evaluate(() => window.zappolo.scale());
