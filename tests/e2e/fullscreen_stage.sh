@@ -29,10 +29,17 @@ wait_until 10 focused "$stage" || fail "the stage window did not get the focus"
 # drawn where it lies; the pause comes once the frame is seen changing.
 moving() { frame_shot "$X_SESSION_DIR/a.png" && sleep 0.3 && frame_shot "$X_SESSION_DIR/b.png" && ! same "$X_SESSION_DIR/a.png" "$X_SESSION_DIR/b.png"; }
 wait_until 10 moving || fail "the stage does not move"
-timeout 5 xdotool key a # pause: the stage stands still from the next step on
 
+# Paused, the stage stands still from the next step on. A press that lands
+# in the room's scroll, where the main loop is off, switches the loop on
+# beside it instead, and the stage goes on: then A is pressed again, once
+# the scroll is over, up to three presses in all.
 standing() { frame_shot "$X_SESSION_DIR/a.png" && sleep 0.3 && frame_shot "$X_SESSION_DIR/steps.png" && same "$X_SESSION_DIR/a.png" "$X_SESSION_DIR/steps.png"; }
-wait_until 10 standing || fail "the paused stage does not stand still"
+for press in 1 2 3; do
+  timeout 5 xdotool key a
+  wait_until 5 standing && break
+  [ "$press" = 3 ] && fail "the paused stage does not stand still"
+done
 
 # Away and back: the whole frame is drawn and shown again, as it stands.
 # The mark's panel (0,0,64) lies in the middle of the screen while away.

@@ -30,7 +30,11 @@ const lunge = (page) => page.evaluate(() => {
   return { key: b.dataset.key, code: b.dataset.code, label: b.querySelector("small").textContent };
 });
 // Asks for a new key on the button of `setting` and presses `key`.
+// The button is scrolled into view first: the help scrolls inside its
+// dialog, and not every driver's click scrolls there by itself.
 async function bind(page, setting, key) {
+  await page.evaluate((s) => document.querySelector(`#keys-list [data-setting="${s}"]`).scrollIntoView({ block: "center" }),
+                      setting);
   await page.click(`#keys-list [data-setting="${setting}"]`);
   await poll(page, (s) => document.querySelector(`#keys-list [data-setting="${s}"]`).textContent,
              (t) => t !== null && t.includes("…"), 3000, setting);

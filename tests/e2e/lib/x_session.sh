@@ -84,7 +84,7 @@ x_session_server() {
     return 1
   }
   : >"$X_SESSION_DIR/display"
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 "$1" 3>"$X_SESSION_DIR/display" \
+  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "$1" 3>"$X_SESSION_DIR/display" \
     >"$X_SESSION_DIR/xvfb.log" 2>&1 {x_session_lock_fd}>&- &
   x_session_xvfb_pid=$!
   at_exit "x_session_end_process $x_session_xvfb_pid"
@@ -151,19 +151,27 @@ x_session_start() {
   mkdir -p "$X_SESSION_DIR/home/.fluxbox"
   echo "background: none" >"$X_SESSION_DIR/home/.fluxbox/overlay"
   [ "$wm" != xfwm4 ] || x_session_bus || return 1
-  HOME=$X_SESSION_DIR/home "${wm_command[@]}" >"$X_SESSION_DIR/wm.log" 2>&1 &
-  x_session_wm_pid=$!
-  at_exit "x_session_end_process $x_session_wm_pid"
   # A window manager announces itself on the root window when it is ready.
-  if ! wait_until 15 x_session_wm_ready; then
+  # One that could not open the display at all, on a loaded machine, while
+  # the server answers other clients, is started again, up to three times.
+  for attempt in 1 2 3; do
+    HOME=$X_SESSION_DIR/home "${wm_command[@]}" >"$X_SESSION_DIR/wm.log" 2>&1 &
+    x_session_wm_pid=$!
+    at_exit "x_session_end_process $x_session_wm_pid"
+    wait_until 15 x_session_wm_ready && return 0
     echo "x_session: $wm did not take over $DISPLAY; it said:" >&2
     cat "$X_SESSION_DIR/wm.log" >&2
     # A window manager that cannot connect may have lost its server.
-    kill -0 "$x_session_xvfb_pid" 2>/dev/null || echo "x_session: Xvfb on $DISPLAY has ended" >&2
-    echo "x_session: Xvfb said:" >&2
-    cat "$X_SESSION_DIR/xvfb.log" >&2
-    return 1
-  fi
+    kill -0 "$x_session_xvfb_pid" 2>/dev/null || {
+      echo "x_session: Xvfb on $DISPLAY has ended; it said:" >&2
+      cat "$X_SESSION_DIR/xvfb.log" >&2
+      return 1
+    }
+    kill -0 "$x_session_wm_pid" 2>/dev/null && return 1
+    timeout 5 xdpyinfo >/dev/null 2>&1 || return 1
+    [ "$attempt" = 3 ] || echo "x_session: Xvfb on $DISPLAY answers; starting $wm again" >&2
+  done
+  return 1
 }
 
 # A session bus for this session alone, ended with it.
