@@ -11,39 +11,40 @@ if(ZAPPOLO_WEB_PAGE)
   add_test(NAME web.words COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/web/words_check.py ${CMAKE_SOURCE_DIR}
                                   ${ZAPPOLO_WEB_PAGE})
   set_tests_properties(web.words PROPERTIES LABELS web)
+  # One page test: node runs tests/web/NAME_test.mjs with the browser (when
+  # given) and the page, then the runner and the game where the test asks
+  # for them; SERIAL runs it alone.
+  function(page_test test script browser)
+    cmake_parse_arguments(PARSE_ARGV 3 arg "SIM;GAME;SERIAL" "TIMEOUT" "")
+    set(command node ${CMAKE_SOURCE_DIR}/tests/web/${script}_test.mjs ${browser} ${ZAPPOLO_WEB_PAGE})
+    if(arg_SIM)
+      list(APPEND command $<TARGET_FILE:zappolo-sim>)
+    endif()
+    if(arg_GAME)
+      list(APPEND command $<TARGET_FILE:zappolo>)
+    endif()
+    if(NOT arg_TIMEOUT)
+      set(arg_TIMEOUT 300)
+    endif()
+    add_test(NAME ${test} COMMAND ${command})
+    set_tests_properties(${test} PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT ${arg_TIMEOUT})
+    if(arg_SERIAL)
+      set_tests_properties(${test} PROPERTIES RUN_SERIAL ON)
+    endif()
+  endfunction()
   foreach(browser chromium firefox)
-    add_test(NAME web.page.${browser} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/page_test.mjs ${browser}
-                                              ${ZAPPOLO_WEB_PAGE} $<TARGET_FILE:zappolo-sim> $<TARGET_FILE:zappolo>)
     # Alone, as the two that time the first frame: other browsers beside it
     # would be timed with it.
-    set_tests_properties(web.page.${browser} PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 300 RUN_SERIAL ON)
-    add_test(NAME web.offline.${browser} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/offline_test.mjs ${browser}
-                                                 ${ZAPPOLO_WEB_PAGE})
-    set_tests_properties(web.offline.${browser} PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 300)
-    add_test(NAME web.pixels.${browser} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/pixels_test.mjs ${browser}
-                                                ${ZAPPOLO_WEB_PAGE})
-    set_tests_properties(web.pixels.${browser} PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 300)
-    add_test(NAME web.language.${browser} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/language_test.mjs ${browser}
-                                                  ${ZAPPOLO_WEB_PAGE} $<TARGET_FILE:zappolo-sim>)
-    set_tests_properties(web.language.${browser} PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 300)
-    add_test(NAME web.scores.${browser} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/scores_test.mjs ${browser}
-                                                ${ZAPPOLO_WEB_PAGE})
-    set_tests_properties(web.scores.${browser} PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 300)
-    add_test(NAME web.settings.${browser} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/settings_test.mjs ${browser}
-                                                  ${ZAPPOLO_WEB_PAGE} $<TARGET_FILE:zappolo-sim>)
+    page_test(web.page.${browser} page ${browser} SIM GAME SERIAL)
+    page_test(web.offline.${browser} offline ${browser})
+    page_test(web.pixels.${browser} pixels ${browser})
+    page_test(web.language.${browser} language ${browser} SIM)
+    page_test(web.scores.${browser} scores ${browser})
     # Alone: it times the game's clock against the page's.
-    set_tests_properties(web.settings.${browser} PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 300
-                                                            RUN_SERIAL ON)
-    add_test(NAME web.keys.${browser} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/keys_test.mjs ${browser}
-                                              ${ZAPPOLO_WEB_PAGE})
-    set_tests_properties(web.keys.${browser} PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 300)
-    add_test(NAME web.touch.${browser} COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/touch_test.mjs ${browser}
-                                               ${ZAPPOLO_WEB_PAGE})
-    set_tests_properties(web.touch.${browser} PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 600)
+    page_test(web.settings.${browser} settings ${browser} SIM SERIAL)
+    page_test(web.keys.${browser} keys ${browser})
+    page_test(web.touch.${browser} touch ${browser} TIMEOUT 600)
   endforeach()
   # Network and CPU emulation through Chromium's DevTools protocol: Chromium alone.
-  add_test(NAME web.slow_network.chromium COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/slow_network_test.mjs
-                                                  ${ZAPPOLO_WEB_PAGE})
-  set_tests_properties(web.slow_network.chromium PROPERTIES LABELS web FIXTURES_REQUIRED web_npm TIMEOUT 300
-                                                             RUN_SERIAL ON)
+  page_test(web.slow_network.chromium slow_network "" SERIAL)
 endif()
